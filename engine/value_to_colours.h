@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// From a typed value, tolerance and coefficient to the colour code.
+#pragma once
+
+#include <cstdint>
+
+#include "band_state.h"
+#include "window_ops.h"
+
+namespace tarvelo {
+
+inline constexpr double SogliaQuattroBande = 5.0;  // percent: below it, the five-band code
+
+// Whether the band code of a tolerance can show a value: at least 0.1 ohm in the
+// four-band code and 1 ohm in the five-band code, and below 100 gigaohm in both.
+bool CodiceMostrabile(double valore, double tolleranza);
+
+// The colour index 0..11 of the multiplier band.
+std::int16_t IndiceMoltiplicatore(double valore, double tolleranza);
+
+// Draws all six bands for a standard value and sets IdxBanda1..IdxBanda6.
+// A tolerance that is none of the ten leaves Banda5 and IdxBanda5 as they
+// were. A value that the code cannot show draws nothing and gives false.
+bool ValoreAColori(BandState& s, WindowOps& w, double valore, double tolleranza, std::int16_t coefficiente);
+
+// "Valore => Colori": reads and checks the three texts, draws the code of the
+// nearest standard value and writes the texts back in their canonical form.
+void ConvertiValore(BandState& s, WindowOps& w);
+
+// Writes the coefficient text that a drawn code stands for; a negative
+// IdxBanda6 (no coefficient, or one outside the table) leaves the text alone.
+void RiordinaCoeffT(const BandState& s, WindowOps& w);
+
+}  // namespace tarvelo

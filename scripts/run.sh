@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Sets up what is missing, builds Tarvelo and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+scripts/deps.sh "${BUILD_PACKAGES[@]}"
+
+cmake --preset release -DTARVELO_TESTS=OFF -DTARVELO_BENCH=OFF >/dev/null
+cmake --build --preset release >/dev/null
+if [ -x build/release/app/tarvelo ]; then
+  exec build/release/app/tarvelo
+fi
+echo "Built the colour-code engine; the main window does not exist yet."
