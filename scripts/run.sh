@@ -8,7 +8,4 @@ scripts/deps.sh "${BUILD_PACKAGES[@]}"
 
 cmake --preset release -DTARVELO_TESTS=OFF -DTARVELO_BENCH=OFF >/dev/null
 cmake --build --preset release >/dev/null
-if [ -x build/release/app/tarvelo ]; then
-  exec build/release/app/tarvelo
-fi
-echo "Built the colour-code engine; the main window does not exist yet."
+exec build/release/app/tarvelo

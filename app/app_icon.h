@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The program's icon: a resistor with its colour bands.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace tarvelo {
+
+// Drawn at the size asked for; 32 x 32 is the window icon.
+QPixmap DisegnoResistore(int lato);
+QIcon IconaTarvelo();
+
+}  // namespace tarvelo

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// An edit of the main window: typing limit, capitals, the ohm sign, Enter and exit.
+#pragma once
+
+#include <QLineEdit>
+
+#include <string>
+#include <string_view>
+
+namespace tarvelo {
+
+// The engine's texts keep the letter "W" for the ohm sign; an edit that shows
+// the ohm sign draws "Ω" in its place and gives "W" back. The typing limit
+// holds for the user only: the engine's texts go in whole.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    struct Opzioni {
+        int limite;          // characters the user may type
+        bool maiuscole;      // letters typed become capitals
+        bool simboloOhm;     // "W" is shown as "Ω"
+    };
+
+    TEdit(const Opzioni& opzioni, QWidget* parent);
+
+    [[nodiscard]] std::string TestoMotore() const;
+    void ImpostaTestoMotore(std::string_view testo);
+    [[nodiscard]] const Opzioni& Impostazioni() const { return opzioni_; }
+    // The text before the change being typed.
+    [[nodiscard]] const QString& TestoPrecedente() const { return precedente_; }
+
+    static const QChar Ohm;
+
+Q_SIGNALS:
+    // Enter pressed; the key then goes on to the edit.
+    void invio();
+    // The focus moved to another control of the window. A message box opening
+    // or the window losing activation is not an exit.
+    void uscita();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    Opzioni opzioni_;
+    QString precedente_;
+};
+
+}  // namespace tarvelo

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A drawn shape: the resistor's body, ends, leads and bands.
+#pragma once
+
+#include <QWidget>
+
+#include "band_editing.h"
+#include "band_look.h"
+
+namespace tarvelo {
+
+// A rectangle or an ellipse with a dotted outline or none and a solid or
+// clear fill, as a BandLook says. Takes no focus; reports every press of the
+// left, right and middle buttons (a double click arrives as two presses).
+class TShape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Forma { Rettangolo, Ellisse };
+
+    TShape(Forma forma, const BandLook& aspetto, QWidget* parent);
+
+    [[nodiscard]] const BandLook& Aspetto() const { return aspetto_; }
+    // Applies a change of look and shows it at once.
+    template <class Modifica>
+    void Cambia(Modifica&& modifica) {
+        modifica(aspetto_);
+        update();
+    }
+
+Q_SIGNALS:
+    void premuto(tarvelo::MouseButton tasto);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // The second press of a double click is a press like any other.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    Forma forma_;
+    BandLook aspetto_;
+};
+
+// 0x00BBGGRR as a Qt colour.
+QColor Colore(std::uint32_t bgr);
+
+}  // namespace tarvelo

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What the GUI tests share: a watch on message boxes and a look at the main window.
+#include "gui_support.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+
+#include "edit.h"
+#include "resval.h"
+#include "shape.h"
+
+namespace tarvelo::test {
+
+namespace {
+constexpr std::array<const char*, NumeroBande> NomiBande{"Banda1", "Banda2", "Banda3", "Banda4", "Banda5", "Banda6"};
+constexpr std::array<const char*, NumeroEdit> NomiEdit{"Value", "Toll", "CoeffT"};
+}  // namespace
+
+void PiattaformaPredefinita() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+LettoreMessaggi::LettoreMessaggi() {
+    connect(&timer_, &QTimer::timeout, this, &LettoreMessaggi::Guarda);
+    timer_.start(5);
+}
+
+void LettoreMessaggi::Guarda() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    visti_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        ok->click();
+    } else {
+        box->reject();
+    }
+}
+
+QList<LettoreMessaggi::Messaggio> LettoreMessaggi::Prendi() {
+    QList<Messaggio> r;
+    r.swap(visti_);
+    return r;
+}
+
+QStringList LettoreMessaggi::Testi() {
+    QStringList t;
+    for (const auto& m : Prendi()) t << m.testo;
+    return t;
+}
+
+TShape* Banda(const TMainForm& f, Band b) {
+    return f.findChild<TShape*>(QString::fromLatin1(NomiBande[static_cast<std::size_t>(Indice(b))]));
+}
+
+TEdit* Campo(const TMainForm& f, Edit e) {
+    return f.findChild<TEdit*>(QString::fromLatin1(NomiEdit[static_cast<std::size_t>(Indice(e))]));
+}
+
+std::array<BandLook, NumeroBande> Aspetti(const TMainForm& f) {
+    std::array<BandLook, NumeroBande> a{};
+    for (int i = 0; i < NumeroBande; ++i) a[static_cast<std::size_t>(i)] = Banda(f, static_cast<Band>(i))->Aspetto();
+    return a;
+}
+
+QColor ColoreAlCentro(QWidget* w) {
+    // The whole client area, so that what lies beneath shows through a clear fill.
+    QWidget* sotto = w->parentWidget();
+    const QImage img = sotto->grab().toImage();
+    return img.pixelColor(w->geometry().center());
+}
+
+void Digita(TEdit* e, const QString& testo) {
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, testo);
+}
+
+}  // namespace tarvelo::test

@@ -1,0 +1,38 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+# Sourced by the end-to-end tests: a private X server on a free display, and
+# helpers to look at the screen. Needs Xvfb, xdotool and ImageMagick.
+
+avvia_xvfb() {  # avvia_xvfb WIDTHxHEIGHT
+  local fd_file
+  fd_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  XVFB_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.05
+  done
+  DISPLAY=":$(head -n1 "$fd_file")"
+  export DISPLAY
+  rm -f "$fd_file"
+  trap 'kill "$XVFB_PID" 2>/dev/null; [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null; true' EXIT
+}
+
+fotografa() {  # fotografa FILE.png
+  import -window root "$1"
+}
+
+# The colour of one pixel of a screenshot, as "r,g,b".
+colore() {  # colore FILE.png X Y
+  convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- | tail -n1 | sed -E 's/^[^(]*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+# The first and last row of a column that have a colour, as "first last".
+righe_con_colore() {  # righe_con_colore FILE.png X HEIGHT "r,g,b"
+  convert "$1" -crop "1x$3+$2+0" +repage -depth 8 txt:- |
+    grep -F "($4)" | sed -E 's/^0,([0-9]+):.*/\1/' | sed -n '1p;$p' | tr '\n' ' '
+}
+
+fallisci() {
+  echo "FAIL: $*" >&2
+  exit 1
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The viewer of one standard series, refilled by each menu choice.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "secondary_window.h"
+
+class QListWidget;
+class QPushButton;
+
+namespace tarvelo {
+
+class TFrStd : public FinestraSecondaria {
+    Q_OBJECT
+public:
+    explicit TFrStd(QWidget* parent = nullptr);
+
+    // Lists the values of a series, one a line, under its caption, and shows the window.
+    void MostraSerie(std::span<const std::int16_t> serie, const QString& titolo);
+
+    void OKButtClick();
+
+private:
+    QListWidget* Std;
+    QPushButton* OKButt;
+};
+
+}  // namespace tarvelo

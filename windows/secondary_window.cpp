@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What every secondary window shares: created hidden, shown by the menu, hidden on close.
+#include "secondary_window.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace tarvelo {
+
+FinestraSecondaria::FinestraSecondaria(const QString& nome, const QString& titolo, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName(nome);
+    setWindowTitle(titolo);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Closing a secondary window never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+void FinestraSecondaria::Mostra() {
+    if (isVisible()) return;
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        const QRect area = schermo->geometry();
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+}
+
+}  // namespace tarvelo
