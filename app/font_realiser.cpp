@@ -2,6 +2,7 @@
 // Qt fonts that have the cell height and average character width asked for.
 #include "font_realiser.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@ namespace tarvelo {
 
 namespace {
 
-constexpr int MisuraRiferimento = 200;  // pixel size at which a face is measured
+constexpr int MisuraMinima = 20;  // below it rounding spoils the proportions
 constexpr int StretchMassimo = 4000;    // Qt's limit
 
 QFont::Weight Peso(int peso) { return peso >= 600 ? QFont::Bold : QFont::Normal; }
@@ -28,26 +29,46 @@ QStringList FontRealiser::Famiglie(std::string_view faccia) {
     return {nome};
 }
 
-FontRealiser::Proporzioni FontRealiser::Misura(const QFont& base) {
-    const QString chiave = base.key();
-    if (const auto it = misure_.constFind(chiave); it != misure_.constEnd()) return *it;
-    QFont f = base;
-    f.setPixelSize(MisuraRiferimento);
-    const QFontMetricsF m(f);
-    const Proporzioni p{(m.ascent() + m.descent()) / MisuraRiferimento, m.averageCharWidth() / MisuraRiferimento};
-    misure_.insert(chiave, p);
-    return p;
+QString FontRealiser::Famiglia(std::string_view faccia) {
+    const QString chiave = QString::fromUtf8(faccia.data(), static_cast<qsizetype>(faccia.size()));
+    if (const auto it = famiglie_.constFind(chiave); it != famiglie_.constEnd()) return *it;
+    // An installed face is taken as it is; only a face that is not there goes
+    // to fontconfig for a substitute, which costs far more.
+    const QStringList candidate = Famiglie(faccia);
+    QString scelta = candidate.front();
+    for (const QString& c : candidate) {
+        if (QFontDatabase::hasFamily(c)) {
+            scelta = c;
+            break;
+        }
+    }
+    famiglie_.insert(chiave, scelta);
+    return scelta;
 }
 
 QFont FontRealiser::Realizza(const SpecFont& spec) {
     QFont f;
-    f.setFamilies(Famiglie(spec.faccia));
+    f.setFamily(Famiglia(spec.faccia));
     f.setWeight(Peso(spec.peso));
     f.setStyleStrategy(QFont::PreferAntialias);
-    const Proporzioni p = Misura(f);
+    const QString chiave = f.key();
+    const auto nota = misure_.constFind(chiave);
+    Proporzioni p = nota != misure_.constEnd() ? *nota : ProporzioniTipiche;
     // At least one pixel: a window shrunk to nothing still gets valid fonts.
-    const int pixel = std::max(1, static_cast<int>(std::lround(spec.altezza / p.altezza)));
+    const auto pixelPer = [&spec](const Proporzioni& q) {
+        return std::max(1, static_cast<int>(std::lround(spec.altezza / q.altezza)));
+    };
+    int pixel = pixelPer(p);
     f.setPixelSize(pixel);
+    if (nota == misure_.constEnd() && pixel >= MisuraMinima) {
+        // A face is measured once, at the size first asked for, whose engine
+        // is wanted anyway; a second size only where the guess was off.
+        const QFontMetricsF m(f);
+        p = {(m.ascent() + m.descent()) / pixel, m.averageCharWidth() / pixel};
+        misure_.insert(chiave, p);
+        pixel = pixelPer(p);
+        f.setPixelSize(pixel);
+    }
     const double naturale = p.larghezza * pixel;
     const int stretch = naturale > 0 ? static_cast<int>(std::lround(100.0 * spec.larghezza / naturale)) : 100;
     f.setStretch(std::clamp(stretch, 1, StretchMassimo));

@@ -109,13 +109,7 @@ void TMainForm::CreaControlli() {
                   Shape4, Banda6,   Label2,   Label3, Label1, Shape5,      BCol2Val,    BVal2Col, Value,
                   Toll,   BNextVal, CoeffT,   SpinButton1,    SpinButton2, BPrevVal,    SpinButton3};
 
-    // The design fonts, until the first resize replaces them.
-    Label2->setFont(font_.Realizza({"Times New Roman", 30, 0, 400}));
-    Label3->setFont(font_.Realizza({"Times New Roman", 33, 0, 400}));
-    Label1->setFont(font_.Realizza({"Times New Roman", 33, 0, 400}));
-    Value->setFont(font_.Realizza({"Symbol", 60, 0, 700}));
-    Toll->setFont(font_.Realizza({"Symbol", 60, 0, 400}));
-    CoeffT->setFont(font_.Realizza({"Times New Roman", 57, 0, 400}));
+    // No design fonts: the window is scaled, and its fonts made, before it is first shown.
 
     QWidget::setTabOrder(BCol2Val, BVal2Col);
     QWidget::setTabOrder(BVal2Col, BPrevVal);

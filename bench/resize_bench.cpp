@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Time of the main window's rescaling to a 4K client area.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "resval.h"
+
+namespace {
+
+void BM_FormResizeTo4K(benchmark::State& state) {
+    tarvelo::TMainForm f;
+    f.show();
+    QWidget* client = f.Client();
+    for (auto _ : state) {
+        state.PauseTiming();
+        client->resize(632, 325);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        client->resize(3840, 2160);  // runs FormResize at once
+    }
+}
+BENCHMARK(BM_FormResizeTo4K)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
