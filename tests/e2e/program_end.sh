@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
+# The program ends with exit code 0 when its main window is closed, and when
+# "Esci" is chosen while a secondary window is open.
+set -euo pipefail
+programma=$1
+chiudi=$2
+. "$(dirname "$0")/xvfb_session.sh"
+avvia_xvfb 1024x768
+
+attendi_fine() {  # attendi_fine WHAT
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$APP_PID" 2>/dev/null && fallisci "the program did not end after $1"
+  local codice=0
+  wait "$APP_PID" || codice=$?
+  APP_PID=
+  [ "$codice" = 0 ] || fallisci "exit code $codice after $1"
+}
+
+avvia() {
+  "$programma" &
+  APP_PID=$!
+  finestra=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcolatrice per Codice a Colori$' | head -n1)
+  [ -n "$finestra" ] || fallisci "the main window did not appear"
+  sleep 0.3
+}
+
+# Closing the main window, as a window manager's close button does.
+avvia
+"$chiudi" "$finestra"
+attendi_fine "closing the main window"
+
+# "Esci" with the colour-code table open.
+avvia
+eval "$(xdotool getwindowgeometry --shell "$finestra")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+xdotool key --clearmodifiers alt+s
+sleep 0.3
+xdotool key c
+timeout 10 xdotool search --sync --onlyvisible --name '^Codice a Colori per Resistori$' >/dev/null ||
+  fallisci "the colour-code table did not open"
+xdotool mousemove $((X + 20)) $((Y + 60))
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key e
+attendi_fine "Esci with a secondary window open"
+echo "e2e program end: passed"
