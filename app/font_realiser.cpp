@@ -2,10 +2,11 @@
 // Qt fonts that have the cell height and average character width asked for.
 #include "font_realiser.h"
 
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+
+#include "classic_fonts.h"
 
 namespace tarvelo {
 
@@ -18,37 +19,9 @@ QFont::Weight Peso(int peso) { return peso >= 600 ? QFont::Bold : QFont::Normal;
 
 }  // namespace
 
-QStringList FontRealiser::Famiglie(std::string_view faccia) {
-    const QString nome = QString::fromUtf8(faccia.data(), static_cast<qsizetype>(faccia.size()));
-    // The edits draw the ohm sign as a character, so "Symbol" needs no symbol
-    // font: a serif face with Greek letters, like the Symbol font's own.
-    if (nome == QLatin1String("Symbol")) return {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")};
-    if (nome == QLatin1String("Times New Roman")) return {nome, QStringLiteral("Liberation Serif")};
-    if (nome == QLatin1String("Arial")) return {nome, QStringLiteral("Liberation Sans")};
-    if (nome == QLatin1String("Courier New")) return {nome, QStringLiteral("Liberation Mono")};
-    return {nome};
-}
-
-QString FontRealiser::Famiglia(std::string_view faccia) {
-    const QString chiave = QString::fromUtf8(faccia.data(), static_cast<qsizetype>(faccia.size()));
-    if (const auto it = famiglie_.constFind(chiave); it != famiglie_.constEnd()) return *it;
-    // An installed face is taken as it is; only a face that is not there goes
-    // to fontconfig for a substitute, which costs far more.
-    const QStringList candidate = Famiglie(faccia);
-    QString scelta = candidate.front();
-    for (const QString& c : candidate) {
-        if (QFontDatabase::hasFamily(c)) {
-            scelta = c;
-            break;
-        }
-    }
-    famiglie_.insert(chiave, scelta);
-    return scelta;
-}
-
 QFont FontRealiser::Realizza(const SpecFont& spec) {
     QFont f;
-    f.setFamily(Famiglia(spec.faccia));
+    f.setFamily(FamigliaInstallata(spec.faccia));
     f.setWeight(Peso(spec.peso));
     f.setStyleStrategy(QFont::PreferAntialias);
     const QString chiave = f.key();

@@ -2,13 +2,8 @@
 // Start-up: the application, then the six windows in their order.
 #include <QApplication>
 
-#include "aiuto.h"
 #include "app_icon.h"
-#include "fcodcol.h"
-#include "fstd.h"
-#include "gnulic.h"
-#include "resval.h"
-#include "tarvabt.h"
+#include "application.h"
 
 int main(int argc, char* argv[]) {
     // The series, colour tables and BandState need no start-up of their own:
@@ -17,16 +12,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QApplication::setWindowIcon(tarvelo::IconaTarvelo());
 
-    tarvelo::TMainForm MainForm;
-    tarvelo::TAboutBox AboutBox;
-    tarvelo::TFrStd FrStd;
-    tarvelo::THelpForm HelpForm;
-    tarvelo::TCodCol CodCol;
-    tarvelo::TGNULicFrm GNULicFrm;
-    MainForm.ImpostaFinestre({&AboutBox, &FrStd, &HelpForm, &CodCol, &GNULicFrm});
-
-    MainForm.show();
+    tarvelo::Applicazione finestre;
+    finestre.MainForm.show();
     // Where no window manager activates a new window, the program does.
-    MainForm.activateWindow();
+    finestre.MainForm.activateWindow();
     return QApplication::exec();
 }

@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The window "Come usare Tarvelo".
+// The help window: one page for each command, in eight tabs.
 #pragma once
 
 #include "secondary_window.h"
 
 namespace tarvelo {
 
+class TabbedNotebook;
+
 class THelpForm : public FinestraSecondaria {
     Q_OBJECT
 public:
     explicit THelpForm(QWidget* parent = nullptr);
+
+    // It opens on "File"; afterwards on the page last chosen.
+    static constexpr int PaginaIniziale = 4;
+
+    [[nodiscard]] TabbedNotebook* Notebook() const { return TabbedNotebook1; }
+
+private:
+    TabbedNotebook* TabbedNotebook1;
 };
 
 }  // namespace tarvelo

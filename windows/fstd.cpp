@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "classic_fonts.h"
+
 namespace tarvelo {
 
 TFrStd::TFrStd(QWidget* parent)
@@ -13,7 +15,15 @@ TFrStd::TFrStd(QWidget* parent)
       OKButt(new QPushButton(QStringLiteral("OK"), this)) {
     Std->setObjectName(QStringLiteral("Std"));
     OKButt->setObjectName(QStringLiteral("OKButt"));
+    setFont(FontClassico("System", 17));
     setFixedSize(112, 287);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    Std->setFont(FontClassico("Poster Bodoni ATT", 29, true));
+    Std->setSelectionMode(QAbstractItemView::SingleSelection);
+    Std->setSortingEnabled(false);
+    QPalette p = Std->palette();
+    p.setColor(QPalette::Text, Qt::black);
+    Std->setPalette(p);
     Std->setGeometry(5, 10, 101, 236);
     OKButt->setGeometry(5, 255, 101, 26);
     connect(OKButt, &QPushButton::clicked, this, &TFrStd::OKButtClick);
@@ -21,7 +31,10 @@ TFrStd::TFrStd(QWidget* parent)
 
 void TFrStd::MostraSerie(std::span<const std::int16_t> serie, const QString& titolo) {
     Std->clear();
-    for (const auto valore : serie) Std->addItem(QString::number(valore));
+    for (const auto valore : serie) {
+        auto* riga = new QListWidgetItem(QString::number(valore), Std);
+        riga->setSizeHint(QSize(0, AltezzaRiga));
+    }
     setWindowTitle(titolo);
     Mostra();
 }

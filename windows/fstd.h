@@ -22,6 +22,8 @@ public:
 
     void OKButtClick();
 
+    static constexpr int AltezzaRiga = 39;
+
 private:
     QListWidget* Std;
     QPushButton* OKButt;

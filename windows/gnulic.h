@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The window "GNU General Public License".
+// The licence the program is distributed under, in full.
 #pragma once
 
 #include "secondary_window.h"
+
+class QPlainTextEdit;
 
 namespace tarvelo {
 
@@ -10,6 +12,11 @@ class TGNULicFrm : public FinestraSecondaria {
     Q_OBJECT
 public:
     explicit TGNULicFrm(QWidget* parent = nullptr);
+
+    [[nodiscard]] QPlainTextEdit* Testo() const { return Memo1; }
+
+private:
+    QPlainTextEdit* Memo1;
 };
 
 }  // namespace tarvelo

@@ -18,9 +18,13 @@ FinestraSecondaria::FinestraSecondaria(const QString& nome, const QString& titol
 
 void FinestraSecondaria::Mostra() {
     if (isVisible()) return;
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const QRect area = schermo->geometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
+    // Centred the first time; afterwards it comes back where the user left it.
+    if (!giaMostrata_) {
+        if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+            const QRect area = schermo->geometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+        giaMostrata_ = true;
     }
     show();
 }

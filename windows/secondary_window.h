@@ -15,6 +15,9 @@ public:
 
     // Shows the window; one already visible stays where it is, not raised.
     void Mostra();
+
+private:
+    bool giaMostrata_ = false;
 };
 
 }  // namespace tarvelo

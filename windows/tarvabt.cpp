@@ -1,9 +1,90 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The window "Informazioni su Tarvelo".
+// The about window.
 #include "tarvabt.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <qdrawutil.h>
+
+#include "classic_fonts.h"
+#include "resistor_picture.h"
 
 namespace tarvelo {
 
-TAboutBox::TAboutBox(QWidget* parent) : FinestraSecondaria(QStringLiteral("AboutBox"), QStringLiteral("Informazioni su Tarvelo"), parent) {}
+namespace {
+
+// A panel with a lowered outer bevel and a raised inner one.
+class Pannello : public QFrame {
+public:
+    explicit Pannello(QWidget* parent) : QFrame(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        qDrawShadePanel(&p, rect(), palette(), true, 1);
+        qDrawShadePanel(&p, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+    }
+};
+
+QLabel* Etichetta(QWidget* parent, const QString& testo, const char* nome, const QRect& r, const QFont& f,
+                  const QColor& colore) {
+    auto* l = new QLabel(testo, parent);
+    l->setObjectName(QString::fromLatin1(nome));
+    l->setGeometry(r);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colore);
+    l->setPalette(p);
+    return l;
+}
+
+QIcon Spunta() {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0, 128, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(6.5, 12.5), QPointF(13.5, 3.5)}));
+    return QIcon(pm);
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent)
+    : FinestraSecondaria(QStringLiteral("AboutBox"), QStringLiteral("Informazioni su Tarvelo"), parent),
+      OKButton(new QPushButton(Spunta(), QStringLiteral("OK"), this)) {
+    setFont(FontClassico("System", 16));
+    setFixedSize(399, 255);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* Panel1 = new Pannello(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(5, 5, 391, 186);
+    auto* ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(55, 5, 281, 71);
+    ProgramIcon->setPixmap(DisegnoProgramIcon());
+    ProgramIcon->setScaledContents(true);
+    Etichetta(Panel1, QStringLiteral("Calcolatrice per codice a colori"), "Calc1", {5, 75, 381, 32},
+              FontClassico("Comic Sans MS", 23, true), Qt::red);
+    Etichetta(Panel1, QStringLiteral("Gli sviluppatori di Tarvelo - Versione 1.4"), "vers", {5, 105, 381, 26},
+              FontClassico("Arial Rounded MT Bold", 17, true, true), QColor(0, 128, 0));
+
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(154, 208, 96, 33);
+    OKButton->setFont(FontClassico("MS Sans Serif", 15, true));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    FinestraSecondaria::showEvent(event);
+    OKButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutBox::OKButtonClick() { hide(); }
 
 }  // namespace tarvelo

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The window "Informazioni su Tarvelo".
+// The about window.
 #pragma once
 
 #include "secondary_window.h"
+
+class QPushButton;
 
 namespace tarvelo {
 
@@ -10,6 +12,14 @@ class TAboutBox : public FinestraSecondaria {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
+
+    void OKButtonClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPushButton* OKButton;
 };
 
 }  // namespace tarvelo

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The reference windows as the menu opens them: contents, hiding, and memory of their state.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+#include "application.h"
+#include "edit.h"
+#include "gui_support.h"
+#include "series.h"
+#include "shape.h"
+#include "tabbed_notebook.h"
+
+using namespace tarvelo;
+
+class ReferenceWindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::LettoreMessaggi> messaggi;
+    std::unique_ptr<Applicazione> app;
+
+    void Scegli(const QString& voce) {
+        QAction* a = app->MainForm.findChild<QAction*>(voce);
+        QVERIFY2(a, qPrintable(voce));
+        a->trigger();
+    }
+    static int Visibili(const QString& nome) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == nome && w->isVisible()) ++n;
+        }
+        return n;
+    }
+    static QStringList Righe(const QString& testo) {
+        QStringList r = testo.split(QLatin1Char('\n'));
+        while (!r.isEmpty() && r.back().isEmpty()) r.removeLast();
+        return r;
+    }
+
+private Q_SLOTS:
+    void init() {
+        messaggi = std::make_unique<test::LettoreMessaggi>();
+        app = std::make_unique<Applicazione>();
+        app->MainForm.show();
+        app->MainForm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app->MainForm));
+    }
+
+    void cleanup() {
+        app.reset();
+        QVERIFY2(messaggi->Prendi().isEmpty(), "a message box was shown that the test did not expect");
+    }
+
+    void allHiddenAtStart() {
+        for (QWidget* w : std::initializer_list<QWidget*>{&app->AboutBox, &app->FrStd, &app->HelpForm, &app->CodCol,
+                                                        &app->GNULicFrm}) {
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        }
+    }
+
+    void menuShowsItsWindowOnce_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<QString>("titolo");
+        QTest::newRow("colour-code table") << "CodiceaColori2" << "CodCol" << "Codice a Colori per Resistori";
+        QTest::newRow("help") << "Aiuto2" << "HelpForm" << "Come usare Tarvelo";
+        QTest::newRow("about") << "Informazionisu2" << "AboutBox" << "Informazioni su Tarvelo";
+        QTest::newRow("licence") << "GNUPublicLicense1" << "GNULicFrm" << "GNU General Public License";
+        QTest::newRow("series viewer") << "SerieE12101" << "FrStd" << "Serie E12";
+    }
+
+    void menuShowsItsWindowOnce() {
+        QFETCH(QString, voce);
+        QFETCH(QString, finestra);
+        QFETCH(QString, titolo);
+        Scegli(voce);
+        Scegli(voce);
+        QCOMPARE(Visibili(finestra), 1);
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (t->objectName() == finestra) w = t;
+        }
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), titolo);
+        // Modeless: the main window still answers.
+        QTest::mouseClick(test::Banda(app->MainForm, Band::Banda2), Qt::LeftButton);
+        QCOMPARE(app->MainForm.Stato().IdxBanda2, 1);
+        // Closing hides it; the program goes on and the window can come back.
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+        Scegli(voce);
+        QVERIFY(w->isVisible());
+    }
+
+    void okButtonsHide() {
+        Scegli("CodiceaColori2");
+        QTest::mouseClick(app->CodCol.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QVERIFY(!app->CodCol.isVisible());
+        Scegli("SerieE3");
+        QTest::mouseClick(app->FrStd.findChild<QPushButton*>("OKButt"), Qt::LeftButton);
+        QVERIFY(!app->FrStd.isVisible());
+        Scegli("Informazionisu2");
+        QTest::mouseClick(app->AboutBox.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+        QVERIFY(!app->AboutBox.isVisible());
+        // And the main window's commands work as before.
+        test::Campo(app->MainForm, Edit::Value)->setText(QStringLiteral("4700"));
+        QTest::mouseClick(app->MainForm.findChild<QPushButton*>("BVal2Col"), Qt::LeftButton);
+        QCOMPARE(test::Campo(app->MainForm, Edit::Value)->text(), QStringLiteral("4.7 KΩ"));
+    }
+
+    void colourTableRows_data() {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QColor>("sfondo");
+        QTest::addColumn<QColor>("testo");
+        QTest::addColumn<QStringList>("celle");
+        const auto riga = [](const char* nome, int n, QColor s, QColor t, QStringList c) {
+            QTest::newRow(nome) << n << s << t << c;
+        };
+        riga("heading", 0, QColor(0, 255, 255), Qt::black,
+             {"Colore", "Banda 1,2,3", "Moltiplicat.", "Tolleranza", "Coef. Temp."});
+        riga("black", 1, QColor(0, 0, 0), Qt::white, {"Nero", "0", "x1", "-", "200 ppm"});
+        riga("maroon", 2, QColor(128, 0, 0), Qt::white, {"Marrone", "1", "x10", "1%", "100 ppm"});
+        riga("red", 3, QColor(255, 0, 0), Qt::white, {"Rosso", "2", "x100", "2%", "50 ppm"});
+        riga("orange", 4, QColor(255, 153, 0), Qt::white, {"Arancione", "3", "x1000", "-", "15 ppm"});
+        riga("yellow", 5, QColor(255, 255, 0), Qt::black, {"Giallo", "4", "x10000", "-", "25 ppm"});
+        riga("green", 6, QColor(0, 128, 0), Qt::white, {"Verde", "5", "x100000", "0.5%", "-"});
+        riga("blue", 7, QColor(0, 0, 255), Qt::white, {"Blu", "6", "x1000000", "0.25%", "10 ppm"});
+        riga("purple", 8, QColor(128, 0, 128), Qt::white, {"Viola", "7", "x10000000", "0.1%", "5 ppm"});
+        riga("grey", 9, QColor(128, 128, 128), Qt::white, {"Grigio", "8", "-", "0.05%", "-"});
+        riga("white, 1ppm without a blank", 10, QColor(255, 255, 255), Qt::black, {"Bianco", "9", "-", "-", "1ppm"});
+        riga("gold", 11, QColor(255, 204, 0), Qt::black, {"Oro", "-", "x0.1", "5%", "-"});
+        riga("silver, the platform's", 12, QColor(192, 192, 192), Qt::black, {"Argento", "-", "x0.01", "10%", "-"});
+    }
+
+    void colourTableRows() {
+        QFETCH(int, riga);
+        QFETCH(QColor, sfondo);
+        QFETCH(QColor, testo);
+        QFETCH(QStringList, celle);
+        Scegli("CodiceaColori2");
+        QVERIFY(QTest::qWaitForWindowExposed(&app->CodCol));
+        const QImage immagine = app->CodCol.grab().toImage();
+        const int colonne[] = {5, 100, 195, 290, 385};
+        for (int c = 0; c < 5; ++c) {
+            auto* l = app->CodCol.findChild<QLabel*>(QStringLiteral("Label%1").arg(riga * 5 + c + 1));
+            QVERIFY(l);
+            QCOMPARE(l->text(), celle[c]);
+            QCOMPARE(l->geometry(), QRect(colonne[c], riga == 0 ? 15 : 40 + 20 * (riga - 1), 91, riga == 0 ? 21 : 20));
+            QCOMPARE(l->palette().color(QPalette::WindowText), testo);
+            QCOMPARE(l->alignment(), Qt::AlignCenter);
+            // The fill as painted, at a corner of the cell where no text is.
+            QCOMPARE(immagine.pixelColor(l->geometry().topLeft() + QPoint(1, 1)), sfondo);
+        }
+        QCOMPARE(app->CodCol.findChildren<QLabel*>().size(), TCodCol::NumeroEtichette);
+    }
+
+    void helpOpensOnFileThenOnThePageLastChosen() {
+        Scegli("Aiuto2");
+        TabbedNotebook* n = app->HelpForm.Notebook();
+        QCOMPARE(n->Titolo(n->Pagina()), QStringLiteral("File"));
+        QStringList titoli;
+        for (int i = 0; i < n->NumeroPagine(); ++i) titoli << n->Titolo(i);
+        QCOMPARE(titoli, (QStringList{"Colori => Valore", "Valore => Colori", "Valore Precedente", "Valore Successivo",
+                                      "File", "Standard", "Opzioni", "Aiuto"}));
+        QVERIFY(QTest::qWaitForWindowExposed(&app->HelpForm));
+        const int opzioni = static_cast<int>(titoli.indexOf("Opzioni"));
+        const QPoint dove = n->RettangoloScheda(opzioni).center();
+        QWidget* riga = n->childAt(dove);
+        QTest::mouseClick(riga, Qt::LeftButton, {}, riga->mapFrom(n, dove));
+        QCOMPARE(n->Pagina(), opzioni);
+        app->HelpForm.close();
+        Scegli("Aiuto2");
+        QCOMPARE(n->Titolo(n->Pagina()), QStringLiteral("Opzioni"));
+        const auto* memo = qobject_cast<QPlainTextEdit*>(n->Contenuto(opzioni));
+        QCOMPARE(memo->objectName(), QStringLiteral("Memo4"));
+        QVERIFY(memo->toPlainText().contains(QStringLiteral("Ricalcolo automatico del valore")));
+    }
+
+    void helpAndLicenceCannotBeEdited() {
+        Scegli("Aiuto2");
+        Scegli("GNUPublicLicense1");
+        QList<QPlainTextEdit*> memo = app->HelpForm.findChildren<QPlainTextEdit*>();
+        QCOMPARE(memo.size(), 8);
+        memo << app->GNULicFrm.Testo();
+        for (QPlainTextEdit* m : memo) {
+            QVERIFY(m->isReadOnly());
+            QVERIFY2(!m->toPlainText().isEmpty(), qPrintable(m->objectName()));
+            const QString prima = m->toPlainText();
+            m->setFocus();
+            QTest::keyClicks(m, QStringLiteral("abc"));
+            QTest::keyClick(m, Qt::Key_Delete);
+            QTest::keyClick(m, Qt::Key_Backspace);
+            QCOMPARE(m->toPlainText(), prima);
+        }
+    }
+
+    void licenceIsCopyingLineForLine() {
+        QFile copying(QStringLiteral(TARVELO_SOURCE_DIR "/COPYING"));
+        QVERIFY(copying.open(QIODevice::ReadOnly));
+        const QStringList attese = Righe(QString::fromUtf8(copying.readAll()));
+        const QStringList mostrate = Righe(app->GNULicFrm.Testo()->toPlainText());
+        QCOMPARE(mostrate.size(), attese.size());
+        for (int i = 0; i < attese.size(); ++i) QCOMPARE(mostrate[i], attese[i]);
+        QVERIFY(mostrate.first().contains(QStringLiteral("GNU GENERAL PUBLIC LICENSE")));
+        QVERIFY(attese.join(' ').contains(QStringLiteral("Version 2, June 1991")));
+        QCOMPARE(app->GNULicFrm.Testo()->font().family(), QStringLiteral("Liberation Mono"));
+    }
+
+    void enterClosesTheAboutWindow() {
+        Scegli("Informazionisu2");
+        app->AboutBox.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app->AboutBox));
+        auto* ok = app->AboutBox.findChild<QPushButton*>("OKButton");
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        QVERIFY(ok->isDefault());
+        QTest::keyClick(ok, Qt::Key_Return);
+        QVERIFY(!app->AboutBox.isVisible());
+        QCOMPARE(app->AboutBox.findChild<QLabel*>("Calc1")->text(), QStringLiteral("Calcolatrice per codice a colori"));
+        QVERIFY(app->AboutBox.findChild<QLabel*>("vers")->text().endsWith(QStringLiteral(" - Versione 1.4")));
+        QCOMPARE(app->AboutBox.size(), QSize(399, 255));
+    }
+
+    void seriesViewer_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QString>("titolo");
+        QTest::addColumn<int>("idxToll");
+        QTest::newRow("E3") << "SerieE3" << "Serie E3" << 8;
+        QTest::newRow("E6") << "SerieE6" << "Serie E6" << 9;
+        QTest::newRow("E12") << "SerieE12101" << "Serie E12" << 0;
+        QTest::newRow("E24") << "SerieE2451" << "Serie E24" << 1;
+        QTest::newRow("E48") << "SerieE481" << "Serie E48" << 2;
+        QTest::newRow("E96") << "SerieE9621" << "Serie E96" << 3;
+        QTest::newRow("E192") << "Serie1" << "Serie E192" << 4;
+    }
+
+    void seriesViewer() {
+        QFETCH(QString, voce);
+        QFETCH(QString, titolo);
+        QFETCH(int, idxToll);
+        Scegli("SerieE6");  // a second choice replaces the first
+        Scegli(voce);
+        auto* lista = app->FrStd.findChild<QListWidget*>("Std");
+        const auto tab = SerieToll(idxToll);
+        QCOMPARE(lista->count(), static_cast<int>(tab.size()));
+        for (int i = 0; i < lista->count(); ++i) {
+            QCOMPARE(lista->item(i)->text(), QString::number(tab[static_cast<std::size_t>(i)]));
+            QCOMPARE(lista->item(i)->sizeHint().height(), TFrStd::AltezzaRiga);
+        }
+        QCOMPARE(app->FrStd.windowTitle(), titolo);
+        QCOMPARE(Visibili("FrStd"), 1);
+    }
+};
+
+TARVELO_GUI_TEST_MAIN(ReferenceWindowsTest)
+#include "reference_windows_test.moc"

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A tabbed notebook whose tabs stand in rows, the row of the open page nearest to it.
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace tarvelo {
+
+// One row of tabs, drawn by the style; at most one of them is the open one.
+class RigaSchede : public QWidget {
+    Q_OBJECT
+public:
+    RigaSchede(int primo, QWidget* parent);
+
+    void Aggiungi(const QString& titolo);
+    // The open page, or -1 when it is in another row.
+    void ImpostaCorrente(int indice);
+    [[nodiscard]] const QStringList& Titoli() const { return titoli_; }
+    [[nodiscard]] int Primo() const { return primo_; }
+    [[nodiscard]] QRect Scheda(int i) const;
+    [[nodiscard]] QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void scelta(int indice);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    int primo_;
+    int corrente_ = -1;
+    QStringList titoli_;
+};
+
+// Every tab stays readable however many there are: they wrap into rows of a
+// fixed number instead of scrolling out of sight.
+class TabbedNotebook : public QWidget {
+    Q_OBJECT
+public:
+    TabbedNotebook(int perRiga, QWidget* parent);
+
+    void AggiungiPagina(const QString& titolo, QWidget* pagina);
+    void ImpostaPagina(int indice);
+    [[nodiscard]] int Pagina() const { return corrente_; }
+    [[nodiscard]] int NumeroPagine() const;
+    [[nodiscard]] QString Titolo(int indice) const;
+    [[nodiscard]] QWidget* Contenuto(int indice) const;
+    // Where the tab of a page is, in the notebook's coordinates.
+    [[nodiscard]] QRect RettangoloScheda(int indice) const;
+    void ImpostaFontSchede(const QFont& font);
+
+Q_SIGNALS:
+    void paginaCambiata(int indice);
+
+private:
+    void Ordina();
+
+    int perRiga_;
+    int corrente_ = -1;
+    std::vector<RigaSchede*> righe_;
+    QStackedWidget* pagine_;
+    QVBoxLayout* layout_;
+};
+
+}  // namespace tarvelo
