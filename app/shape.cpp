@@ -7,11 +7,6 @@
 
 namespace tarvelo {
 
-QColor Colore(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFFu), static_cast<int>((bgr >> 8) & 0xFFu),
-                  static_cast<int>((bgr >> 16) & 0xFFu));
-}
-
 TShape::TShape(Forma forma, const BandLook& aspetto, QWidget* parent)
     : QWidget(parent), forma_(forma), aspetto_(aspetto) {
     setFocusPolicy(Qt::NoFocus);

@@ -6,6 +6,7 @@
 
 #include "band_editing.h"
 #include "band_look.h"
+#include "qt_colour.h"
 
 namespace tarvelo {
 
@@ -40,8 +41,5 @@ private:
     Forma forma_;
     BandLook aspetto_;
 };
-
-// 0x00BBGGRR as a Qt colour.
-QColor Colore(std::uint32_t bgr);
 
 }  // namespace tarvelo

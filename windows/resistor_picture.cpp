@@ -7,17 +7,9 @@
 #include <QPainterPath>
 
 #include "colour_tables.h"
+#include "qt_colour.h"
 
 namespace tarvelo {
-
-namespace {
-
-QColor Colore(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFFu), static_cast<int>((bgr >> 8) & 0xFFu),
-                  static_cast<int>((bgr >> 16) & 0xFFu));
-}
-
-}  // namespace
 
 QPixmap DisegnoProgramIcon() {
     QPixmap pm(234, 58);
