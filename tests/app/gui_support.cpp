@@ -21,20 +21,27 @@ void PiattaformaPredefinita() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-LettoreMessaggi::LettoreMessaggi() {
-    connect(&timer_, &QTimer::timeout, this, &LettoreMessaggi::Guarda);
-    timer_.start(5);
-}
+LettoreMessaggi::LettoreMessaggi() { qApp->installEventFilter(this); }
 
-void LettoreMessaggi::Guarda() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    visti_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-        ok->click();
-    } else {
-        box->reject();
+LettoreMessaggi::~LettoreMessaggi() { qApp->removeEventFilter(this); }
+
+bool LettoreMessaggi::eventFilter(QObject* oggetto, QEvent* evento) {
+    auto* box = qobject_cast<QMessageBox*>(oggetto);
+    if (box && evento->type() == QEvent::Show) {
+        visti_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        // Closed from its own event loop, as a user's click would.
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+                    ok->click();
+                } else {
+                    box->reject();
+                }
+            },
+            Qt::QueuedConnection);
     }
+    return QObject::eventFilter(oggetto, evento);
 }
 
 QList<LettoreMessaggi::Messaggio> LettoreMessaggi::Prendi() {

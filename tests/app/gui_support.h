@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <string>
@@ -36,14 +35,16 @@ public:
     };
 
     LettoreMessaggi();
+    ~LettoreMessaggi() override;
     // The messages shown since the last call.
     QList<Messaggio> Prendi();
     // Their texts only.
     QStringList Testi();
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
-    void Guarda();
-    QTimer timer_;
     QList<Messaggio> visti_;
 };
 

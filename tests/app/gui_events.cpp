@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Random use of the real main window: presses, clicks, typing, Enter, focus
+// changes, resizes and menu commands, for the soak and its memory figures.
+#include "gui_events.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <array>
+
+#include "application.h"
+#include "edit.h"
+#include "shape.h"
+#include "spin_button.h"
+
+namespace tarvelo::test {
+
+namespace {
+
+constexpr std::array<const char*, 6> Bande{"Banda1", "Banda2", "Banda3", "Banda4", "Banda5", "Banda6"};
+constexpr std::array<const char*, 4> Pulsanti{"BCol2Val", "BVal2Col", "BPrevVal", "BNextVal"};
+constexpr std::array<const char*, 3> Spin{"SpinButton1", "SpinButton2", "SpinButton3"};
+constexpr std::array<const char*, 3> Campi{"Value", "Toll", "CoeffT"};
+// Every menu command but "Esci".
+constexpr std::array<const char*, 14> Voci{"CodiceaColori2", "SerieE3",  "SerieE6",     "SerieE12101", "SerieE2451",
+                                           "SerieE481",      "SerieE9621", "Serie1",    "SoloStd",     "AutRic",
+                                           "Aiuto2",         "Informazionisu2", "GNUPublicLicense1", "SoloStd"};
+constexpr std::array<const char*, 12> Testi{"4700", "0.47", "abc", "", "15k", "1e300", "-47", "5%", "1", "200", "30", "99G"};
+constexpr std::array<QSize, 8> Misure{QSize(0, 0),       QSize(1, 1),     QSize(632, 325),  QSize(800, 600),
+                                      QSize(3840, 2160), QSize(5000, 3000), QSize(17, 900), QSize(1264, 650)};
+constexpr std::array<Qt::MouseButton, 3> Tasti{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+}  // namespace
+
+SoakGui::SoakGui(Applicazione& app, std::uint32_t seme) : app_(app), rng_(seme) {}
+
+void SoakGui::Ridimensiona() {
+    app_.MainForm.Client()->resize(Misure[static_cast<std::size_t>(prossimaMisura_)]);
+    prossimaMisura_ = (prossimaMisura_ + 1) % static_cast<int>(Misure.size());
+}
+
+void SoakGui::Digita() {
+    auto* e = app_.MainForm.findChild<TEdit*>(Campi[static_cast<std::size_t>(Fino(3))]);
+    QString testo;
+    if (Fino(3) != 0) {
+        testo = QString::fromLatin1(Testi[static_cast<std::size_t>(Fino(static_cast<int>(Testi.size())))]);
+    } else {
+        static const QString Caratteri = QStringLiteral("0123456789.+-eEkKmMgGwW% pΩè");
+        for (int i = Fino(12); i > 0; --i) testo += Caratteri[Fino(static_cast<int>(Caratteri.size()))];
+    }
+    e->setFocus(Qt::MouseFocusReason);
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(e, c.toLatin1());
+        } else {
+            // Qt Test types ASCII only; a key with any other character, as a keyboard sends it.
+            QKeyEvent premuto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &premuto);
+            QApplication::sendEvent(e, &rilasciato);
+        }
+    }
+}
+
+void SoakGui::Evento() {
+    TMainForm& f = app_.MainForm;
+    switch (Fino(12)) {
+        case 0:
+        case 1: {
+            auto* b = f.findChild<TShape*>(Bande[static_cast<std::size_t>(Fino(6))]);
+            QTest::mouseClick(b, Tasti[static_cast<std::size_t>(Fino(3))]);
+            break;
+        }
+        case 2: QTest::mouseDClick(f.findChild<TShape*>(Bande[static_cast<std::size_t>(Fino(6))]), Qt::LeftButton); break;
+        case 3: QTest::mouseClick(f.findChild<QPushButton*>(Pulsanti[static_cast<std::size_t>(Fino(4))]), Qt::LeftButton); break;
+        case 4: {
+            auto* s = f.findChild<TSpinButton*>(Spin[static_cast<std::size_t>(Fino(3))]);
+            QTest::mouseClick(Fino(2) ? s->Su() : s->Giu(), Qt::LeftButton);
+            break;
+        }
+        case 5:
+        case 6: Digita(); break;
+        case 7: {
+            QWidget* fuoco = QApplication::focusWidget();
+            auto* e = qobject_cast<TEdit*>(fuoco);
+            if (!e) e = f.findChild<TEdit*>(Campi[static_cast<std::size_t>(Fino(3))]);
+            QTest::keyClick(e, Qt::Key_Return);
+            break;
+        }
+        case 8:
+            if (QWidget* fuoco = QApplication::focusWidget()) QTest::keyClick(fuoco, Qt::Key_Tab);
+            break;
+        case 9: Ridimensiona(); break;
+        case 10: f.findChild<QAction*>(Voci[static_cast<std::size_t>(Fino(static_cast<int>(Voci.size())))])->trigger(); break;
+        default:
+            for (QWidget* w : std::initializer_list<QWidget*>{&app_.AboutBox, &app_.FrStd, &app_.HelpForm, &app_.CodCol,
+                                                            &app_.GNULicFrm}) {
+                if (w->isVisible() && Fino(2)) w->close();
+            }
+            f.activateWindow();
+            break;
+    }
+}
+
+}  // namespace tarvelo::test

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What a user can do to the engine, as events that tests, soaks and the fuzzer replay.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "band_editing.h"
+#include "fake_window.h"
+
+namespace tarvelo::test {
+
+enum class TipoEvento : std::uint8_t {
+    TestoValue,
+    TestoToll,
+    TestoCoeffT,
+    Banda,
+    ColoriAValore,   // "Colori  => Valore"
+    ValoreAColori,   // "Valore => Colori"
+    Precedente,      // button or arrow
+    Successivo,
+    TollGiu,
+    TollSu,
+    CoeffGiu,
+    CoeffSu,
+    SoloStandard,    // the menu option: flips, then converts
+    RicalcoloAuto,   // the menu option: flips only
+    Uscita,          // the focus leaves an edit
+    Invio,           // Enter in an edit: converts, then the focus leaves it
+};
+
+struct Evento {
+    TipoEvento tipo;
+    std::string testo;  // for the three texts
+    Band banda = Band::Banda1;
+    MouseButton tasto = MouseButton::Left;
+};
+
+// Runs one event as the main window's handlers would.
+void Applica(Motore& m, const Evento& e);
+
+// Reads events from bytes, a line-oriented form that people can write too:
+// "v4700\n" sets Value, "t1%\n" Toll, "c50\n" CoeffT; "1l".."6m" press a band
+// with the left, right or middle button; A B P N D U d u S R X E are the other
+// events in the order of TipoEvento. Anything else is skipped.
+std::vector<Evento> LeggiEventi(std::span<const std::uint8_t> dati);
+
+}  // namespace tarvelo::test

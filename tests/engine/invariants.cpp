@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What must hold after every event, whatever came before.
+#include "invariants.h"
+
+#include <algorithm>
+
+#include "colour_tables.h"
+#include "value_text.h"
+
+namespace tarvelo::test {
+
+namespace {
+
+bool Fra(int x, int lo, int hi) { return x >= lo && x <= hi; }
+
+std::string Fuori(const char* nome, int x) { return std::string(nome) + " out of range: " + std::to_string(x); }
+
+template <std::size_t N>
+bool Tra(const std::array<std::string_view, N>& testi, std::string_view t) {
+    return t.empty() || std::find(testi.begin(), testi.end(), t) != testi.end();
+}
+
+}  // namespace
+
+bool TestoValoreCanonico(std::string_view t) {
+    if (t.empty()) return true;
+    if (t.size() < 5 || !t.ends_with('W')) return false;
+    t.remove_suffix(1);
+    if (t.back() == 'K' || t.back() == 'M' || t.back() == 'G') t.remove_suffix(1);
+    if (!t.ends_with(' ')) return false;
+    t.remove_suffix(1);
+    const std::string numero(t);
+    const auto primo = numero.find_first_not_of(' ');
+    if (numero.size() < 3 || primo == std::string::npos || (primo > 0 && numero.size() > 3)) return false;
+    const std::string cifre = numero.substr(primo);
+    const auto punto = cifre.find('.');
+    if (cifre.find_first_not_of("0123456789.") != std::string::npos) return false;
+    if (punto != std::string::npos && (punto == 0 || punto + 1 == cifre.size() || cifre.find('.', punto + 1) != std::string::npos)) {
+        return false;
+    }
+    return LeggiNumero(cifre).has_value();
+}
+
+std::string Invarianti::Annota(const std::string& c) {
+    const auto testo = [&c](std::size_t da) { return std::string_view(c).substr(da, c.size() - da - 1); };
+    if (c.starts_with("SetEditText Value \"")) {
+        if (!TestoValoreCanonico(testo(19))) return "not a canonical value text: " + c;
+    } else if (c.starts_with("SetEditText Toll \"")) {
+        if (!Tra(TestiToll, testo(18))) return "not a tolerance text: " + c;
+    } else if (c.starts_with("SetEditText CoeffT \"")) {
+        if (!Tra(TestiCoeffT, testo(20))) return "not a coefficient text: " + c;
+    } else if (c == "ShowError \"Valore non valido!\"" || c == "ShowError \"Tolleranza non valida!\"") {
+        stantia_[4] = stantia_[5] = true;
+    } else if (c == "SetBandPresent Banda5" || c == "SetBandAbsent Banda5") {
+        stantia_[4] = false;
+    } else if (c == "SetBandPresent Banda6" || c == "SetBandAbsent Banda6") {
+        stantia_[5] = false;
+    }
+    return {};
+}
+
+std::string VerificaIntervalli(const BandState& s) {
+    if (!Fra(s.IdxBanda1, 1, 9)) return Fuori("IdxBanda1", s.IdxBanda1);
+    if (!Fra(s.IdxBanda2, 0, 9)) return Fuori("IdxBanda2", s.IdxBanda2);
+    if (!Fra(s.IdxBanda3, 0, 11)) return Fuori("IdxBanda3", s.IdxBanda3);
+    if (!Fra(s.IdxBanda4, 0, 12)) return Fuori("IdxBanda4", s.IdxBanda4);
+    if (!Fra(s.IdxBanda5, 0, 9)) return Fuori("IdxBanda5", s.IdxBanda5);
+    if (!Fra(s.IdxBanda6, -2, 8)) return Fuori("IdxBanda6", s.IdxBanda6);
+    if (!Fra(s.IdxSerie, 0, 191)) return Fuori("IdxSerie", s.IdxSerie);
+    if (!Fra(s.IdxToll, 0, 9)) return Fuori("IdxToll", s.IdxToll);
+    if (!Fra(s.IdxCoeffT, 0, 8)) return Fuori("IdxCoeffT", s.IdxCoeffT);
+    if (s.IdxBanda4 < 12 && s.IdxBanda3 > 9) return "band 3 is no digit beside band 4";
+    return {};
+}
+
+std::string Invarianti::Verifica(Motore& m) {
+    const BandState& s = m.s;
+    if (std::string fuori = VerificaIntervalli(s); !fuori.empty()) return fuori;
+
+    std::string errore;
+    for (const auto& c : m.w.calls) {
+        if (errore.empty()) errore = Annota(c);
+    }
+    m.w.calls.clear();
+    if (!errore.empty()) return errore;
+
+    const auto& l = m.w.looks;
+    const auto cb = [](int i) { return ColoriBanda[static_cast<std::size_t>(i)]; };
+    const auto diverso = [&m](const char* banda) { return std::string(banda) + " disagrees: " + m.Indici() + " / " + m.Bande(); };
+    recolorata_ = recolorata_ || l[0] != AspettiIniziali[0];
+    if (recolorata_ && l[0] != BandLook::Present(cb(s.IdxBanda1))) return diverso("Banda1");
+    if (l[1] != BandLook::Present(cb(s.IdxBanda2))) return diverso("Banda2");
+    if (l[2] != BandLook::Present(cb(s.IdxBanda3))) return diverso("Banda3");
+    if (l[3] != (s.IdxBanda4 == 12 ? BandLook::Absent() : BandLook::Present(cb(s.IdxBanda4)))) return diverso("Banda4");
+    if (!stantia_[4]) {
+        const bool ok = s.IdxBanda5 <= 7
+                            ? l[4].solid && l[4].fill == ColoriToll[static_cast<std::size_t>(s.IdxBanda5)]
+                            : l[4] == BandLook::Absent() || (l[4].dotted && l[4].solid && l[4].fill == ColoreCorpo);
+        if (!ok) return diverso("Banda5");
+    }
+    if (!stantia_[5]) {
+        const BandLook atteso = Fra(s.IdxBanda6, 0, 7) ? BandLook::Present(ColoriCoeffT[static_cast<std::size_t>(s.IdxBanda6)])
+                                                       : BandLook::Absent();
+        if (l[5] != atteso) return diverso("Banda6");
+    }
+    return {};
+}
+
+}  // namespace tarvelo::test

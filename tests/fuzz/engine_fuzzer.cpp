@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Arbitrary bytes as a sequence of user events on the engine; after every event
+// the invariants must hold, or the run stops with what broke.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+
+#include "events.h"
+#include "invariants.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
+    using namespace tarvelo::test;
+    Motore m;
+    Invarianti inv;
+    std::size_t passo = 0;
+    for (const Evento& e : LeggiEventi(std::span(dati, n))) {
+        Applica(m, e);
+        if (const std::string errore = inv.Verifica(m); !errore.empty()) {
+            std::fprintf(stderr, "after event %zu: %s\n", passo, errore.c_str());
+            std::abort();
+        }
+        m.w.messages.clear();
+        ++passo;
+    }
+    return 0;
+}
