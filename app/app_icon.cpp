@@ -9,8 +9,8 @@
 
 namespace tarvelo {
 
-QPixmap DisegnoResistore(int lato) {
-    QPixmap pm(lato, lato);
+QImage ImmagineResistore(int lato) {
+    QImage pm(lato, lato, QImage::Format_ARGB32_Premultiplied);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -28,8 +28,11 @@ QPixmap DisegnoResistore(int lato) {
         p.setBrush(Colore(bande[i]));
         p.drawRect(QRectF(x[i], 10, 2.5, 12));
     }
+    p.end();
     return pm;
 }
+
+QPixmap DisegnoResistore(int lato) { return QPixmap::fromImage(ImmagineResistore(lato)); }
 
 QIcon IconaTarvelo() {
     QIcon icona;

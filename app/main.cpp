@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     // the tables are constants and the state belongs to the main window.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvelo.Tarvelo"));
     QApplication::setWindowIcon(tarvelo::IconaTarvelo());
 
     tarvelo::Applicazione finestre;

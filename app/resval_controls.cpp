@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QToolButton>
 
 #include "colour_tables.h"
 #include "edit.h"
@@ -21,8 +22,22 @@ template <class Controllo>
 Controllo* Posa(Controllo* c, const char* nome, const Rettangolo& r, const char* suggerimento = nullptr) {
     c->setObjectName(QString::fromLatin1(nome));
     c->setGeometry(r.left, r.top, r.width, r.height);
-    if (suggerimento) c->setToolTip(QString::fromUtf8(suggerimento));
+    if (suggerimento) {
+        c->setToolTip(QString::fromUtf8(suggerimento));
+        // What a screen reader announces: the hint, or the caption below.
+        c->setAccessibleName(QString::fromUtf8(suggerimento));
+    }
     return c;
+}
+
+// A spin button named for the edit it steps, and each arrow for what it does.
+TSpinButton* Frecce(QWidget* client, const char* nome, const Rettangolo& r, const char* cosa, const char* su,
+                    const char* giu) {
+    auto* s = Posa(new TSpinButton(client), nome, r);
+    s->setAccessibleName(QString::fromUtf8(cosa));
+    s->Su()->setAccessibleName(QString::fromUtf8(su));
+    s->Giu()->setAccessibleName(QString::fromUtf8(giu));
+    return s;
 }
 
 TShape* Forma(QWidget* client, TShape::Forma forma, std::uint32_t colore, const char* nome, const Rettangolo& r,
@@ -37,6 +52,7 @@ TShape* Banda(QWidget* client, Band b, const char* nome, const Rettangolo& r, co
 
 QLabel* Etichetta(QWidget* client, const char* testo, const char* nome, const Rettangolo& r) {
     auto* l = Posa(new QLabel(QString::fromLatin1(testo), client), nome, r);
+    l->setAccessibleName(l->text());
     l->setAlignment(Qt::AlignCenter);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, Qt::black);
@@ -47,6 +63,9 @@ QLabel* Etichetta(QWidget* client, const char* testo, const char* nome, const Re
 QPushButton* Pulsante(QWidget* client, const char* testo, const char* nome, const Rettangolo& r,
                       const char* suggerimento) {
     auto* b = Posa(new QPushButton(QString::fromUtf8(testo), client), nome, r, suggerimento);
+    // A button is announced by its caption, and its hint tells what it does.
+    b->setAccessibleName(b->text());
+    b->setAccessibleDescription(b->toolTip());
     b->setAutoDefault(false);
     return b;
 }
@@ -99,11 +118,14 @@ void TMainForm::CreaControlli() {
                         "Mostra il valore standard successivo a quello visualizzato");
     CoeffT = Campo(c, {8, false, false}, "CoeffT", {420, 185, 211, 86},
                    "Clicca per scrivere il coefficiente di temperatura");
-    SpinButton1 = Posa(new TSpinButton(c), "SpinButton1", {395, 185, 21, 86});
-    SpinButton2 = Posa(new TSpinButton(c), "SpinButton2", {610, 185, 20, 86});
+    SpinButton1 = Frecce(c, "SpinButton1", {395, 185, 21, 86}, "Scorri le tolleranze", "Tolleranza precedente",
+                         "Tolleranza successiva");
+    SpinButton2 = Frecce(c, "SpinButton2", {610, 185, 20, 86}, "Scorri i coefficienti di temperatura",
+                         "Coefficiente precedente", "Coefficiente successivo");
     BPrevVal = Pulsante(c, "Valore Precedente", "BPrevVal", {315, 285, 156, 36},
                         "Mostra il valore standard precedente a quello visualizzato");
-    SpinButton3 = Posa(new TSpinButton(c), "SpinButton3", {220, 185, 21, 86});
+    SpinButton3 = Frecce(c, "SpinButton3", {220, 185, 21, 86}, "Scorri i valori standard", "Valore successivo",
+                         "Valore precedente");
 
     controlli_ = {Shape2, Shape3,   Shape6,   Shape1, Banda1, Banda2,      Banda3,      Banda4,   Banda5,
                   Shape4, Banda6,   Label2,   Label3, Label1, Shape5,      BCol2Val,    BVal2Col, Value,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The main window as a user meets it: looks, presses, typing, messages, focus, menus.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -99,6 +100,23 @@ private Q_SLOTS:
         }
         QCOMPARE(f->findChild<QPushButton*>("BCol2Val")->text(), QStringLiteral("Colori  => Valore"));
         QVERIFY(f->findChild<QWidget*>("SpinButton1")->toolTip().isEmpty());
+    }
+
+    void everyControlHasAnAccessibleName() {
+        for (QWidget* w : f->Controlli()) {
+            if (w->objectName() == QLatin1String("Shape2")) continue;  // never shown
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a, qPrintable(w->objectName()));
+            const QString nome = a->text(QAccessible::Name);
+            QVERIFY2(!nome.isEmpty(), qPrintable(w->objectName()));
+            if (!w->toolTip().isEmpty() && !qobject_cast<QPushButton*>(w)) QCOMPARE(nome, w->toolTip());
+        }
+        const auto nome = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        QCOMPARE(nome(f->findChild<QPushButton*>("BVal2Col")), QStringLiteral("Valore => Colori"));
+        QCOMPARE(nome(test::Banda(*f, Band::Banda3)), QStringLiteral("Banda 3 - clicca per cambiare colore"));
+        QCOMPARE(nome(f->findChild<QLabel*>("Label1")), QStringLiteral("Coeff. Temp."));
+        QCOMPARE(nome(Freccia("SpinButton1", false)), QStringLiteral("Tolleranza successiva"));
+        QCOMPARE(nome(Freccia("SpinButton3", true)), QStringLiteral("Valore successivo"));
     }
 
     void tabOrderSkipsSpinsAndBands() {
