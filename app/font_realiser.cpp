@@ -19,17 +19,17 @@ QFont::Weight Peso(int peso) { return peso >= 600 ? QFont::Bold : QFont::Normal;
 
 }  // namespace
 
-QFont FontRealiser::Realizza(const SpecFont& spec) {
+QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     QFont f;
-    f.setFamily(FamigliaInstallata(spec.faccia));
-    f.setWeight(Peso(spec.peso));
+    f.setFamily(FamigliaInstallata(richiesta.faccia));
+    f.setWeight(Peso(richiesta.peso));
     f.setStyleStrategy(QFont::PreferAntialias);
     const QString chiave = f.key();
     const auto nota = misure_.constFind(chiave);
     Proporzioni p = nota != misure_.constEnd() ? *nota : ProporzioniTipiche;
     // At least one pixel: a window shrunk to nothing still gets valid fonts.
-    const auto pixelPer = [&spec](const Proporzioni& q) {
-        return std::max(1, static_cast<int>(std::lround(spec.altezza / q.altezza)));
+    const auto pixelPer = [&richiesta](const Proporzioni& q) {
+        return std::max(1, static_cast<int>(std::lround(richiesta.altezza / q.altezza)));
     };
     int pixel = pixelPer(p);
     f.setPixelSize(pixel);
@@ -43,7 +43,7 @@ QFont FontRealiser::Realizza(const SpecFont& spec) {
         f.setPixelSize(pixel);
     }
     const double naturale = p.larghezza * pixel;
-    const int stretch = naturale > 0 ? static_cast<int>(std::lround(100.0 * spec.larghezza / naturale)) : 100;
+    const int stretch = naturale > 0 ? static_cast<int>(std::lround(100.0 * richiesta.larghezza / naturale)) : 100;
     f.setStretch(std::clamp(stretch, 1, StretchMassimo));
     return f;
 }

@@ -15,7 +15,7 @@ namespace tarvelo {
 // character width match. The metrics of each face are measured once and kept.
 class FontRealiser {
 public:
-    QFont Realizza(const SpecFont& spec);
+    QFont Realizza(const SpecFont& richiesta);
 
 private:
     struct Proporzioni {

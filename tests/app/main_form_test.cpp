@@ -435,9 +435,9 @@ private Q_SLOTS:
             const Rettangolo r = Scala(f->RettangoloProgetto(i), {client.width(), client.height()});
             QCOMPARE(f->Controlli()[static_cast<std::size_t>(i)]->geometry(), QRect(r.left, r.top, r.width, r.height));
         }
-        const auto spec = FontPerClient({client.width(), client.height()});
+        const auto richieste = FontPerClient({client.width(), client.height()});
         const auto dim = [&](FontScalato s) {
-            const SpecFont& x = spec[static_cast<std::size_t>(s)];
+            const SpecFont& x = richieste[static_cast<std::size_t>(s)];
             return QSize(x.larghezza, x.altezza);
         };
         QCOMPARE(dim(FontScalato::Value), fontEdit);
@@ -445,8 +445,8 @@ private Q_SLOTS:
         QCOMPARE(dim(FontScalato::Finestra), fontPulsanti);
         QCOMPARE(dim(FontScalato::CoeffT), fontCoeffT);
         QCOMPARE(dim(FontScalato::Label2), fontEtichette);
-        QCOMPARE(spec[0].peso, 700);
-        QCOMPARE(spec[3].peso, 400);
+        QCOMPARE(richieste[0].peso, 700);
+        QCOMPARE(richieste[3].peso, 400);
         // The realised fonts have the metrics asked for, within a pixel.
         if (client.height() > 100) {
             const std::pair<QWidget*, QSize> realizzati[] = {

@@ -5,7 +5,7 @@
 set -euo pipefail
 programma=$1
 chiudi=$2
-. "$(dirname "$0")/xvfb_session.sh"
+. "$(dirname "$0")/xvfb.sh"
 avvia_xvfb 1024x768
 
 attendi_fine() {  # attendi_fine WHAT
