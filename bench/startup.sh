@@ -30,12 +30,16 @@ for _ in $(seq "$runs"); do
   done
 done
 mediana() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
+# The fastest run shows the cost with the least of the machine's noise in it.
+minimo() { tr ' ' '\n' | grep -v '^$' | sort -g | head -n1; }
 t_app=$(echo "${tempi[tarvelo]}" | mediana)
 t_floor=$(echo "${tempi[floor]}" | mediana)
+t_app_min=$(echo "${tempi[tarvelo]}" | minimo)
+t_floor_min=$(echo "${tempi[floor]}" | minimo)
 m_app=$(echo "${memorie[tarvelo]}" | mediana)
 m_floor=$(echo "${memorie[floor]}" | mediana)
-printf '%-10s %12s %14s\n' "" "start (ms)" "peak RSS (KiB)"
-printf '%-10s %12s %14s\n' tarvelo "$t_app" "$m_app" floor "$t_floor" "$m_floor"
-awk -v a="$t_app" -v b="$t_floor" -v c="$m_app" -v d="$m_floor" \
-  'BEGIN { printf "ratio      %12.2f %14.2f   (targets 1.15 and 1.10, medians of %d runs)\n", a/b, c/d, '"$runs"' }'
+printf '%-10s %12s %12s %14s\n' "" "median (ms)" "fastest (ms)" "peak RSS (KiB)"
+printf '%-10s %12s %12s %14s\n' tarvelo "$t_app" "$t_app_min" "$m_app" floor "$t_floor" "$t_floor_min" "$m_floor"
+awk -v a="$t_app" -v b="$t_floor" -v e="$t_app_min" -v f="$t_floor_min" -v c="$m_app" -v d="$m_floor" \
+  'BEGIN { printf "ratio      %12.2f %12.2f %14.2f   (targets 1.15 and 1.10, %d runs each)\n", a/b, e/f, c/d, '"$runs"' }'
 rm -rf "$XDG_RUNTIME_DIR"

@@ -43,10 +43,14 @@ QString Testo(const char* risorsa) {
 }  // namespace
 
 THelpForm::THelpForm(QWidget* parent)
-    : FinestraSecondaria(QStringLiteral("HelpForm"), QStringLiteral("Come usare Tarvelo"), parent),
-      TabbedNotebook1(new TabbedNotebook(4, this)) {
+    : FinestraSecondaria(QStringLiteral("HelpForm"), QStringLiteral("Come usare Tarvelo"), parent) {
+    resize(594, 310);
+}
+
+void THelpForm::Costruisci() {
     CaricaRisorseFinestre();
     setFont(FontClassico("System", 17));
+    TabbedNotebook1 = new TabbedNotebook(4, this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -66,7 +70,6 @@ THelpForm::THelpForm(QWidget* parent)
     }
     TabbedNotebook1->ImpostaFontSchede(FontClassico("MS Sans Serif", 13));
     TabbedNotebook1->ImpostaPagina(PaginaIniziale);
-    resize(594, 310);
 }
 
 }  // namespace tarvelo

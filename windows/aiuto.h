@@ -16,10 +16,16 @@ public:
     // It opens on "File"; afterwards on the page last chosen.
     static constexpr int PaginaIniziale = 4;
 
-    [[nodiscard]] TabbedNotebook* Notebook() const { return TabbedNotebook1; }
+    [[nodiscard]] TabbedNotebook* Notebook() {
+        Prepara();
+        return TabbedNotebook1;
+    }
+
+protected:
+    void Costruisci() override;
 
 private:
-    TabbedNotebook* TabbedNotebook1;
+    TabbedNotebook* TabbedNotebook1 = nullptr;
 };
 
 }  // namespace tarvelo

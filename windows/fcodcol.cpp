@@ -43,11 +43,13 @@ constexpr int LarghezzaCella = 91;
 }  // namespace
 
 TCodCol::TCodCol(QWidget* parent)
-    : FinestraSecondaria(QStringLiteral("CodCol"), QStringLiteral("Codice a Colori per Resistori"), parent),
-      Button1(new QPushButton(QStringLiteral("OK"), this)) {
+    : FinestraSecondaria(QStringLiteral("CodCol"), QStringLiteral("Codice a Colori per Resistori"), parent) {
+    resize(482, 327);
+}
+
+void TCodCol::Costruisci() {
     const QFont carattere = FontClassico("Times New Roman", 17, true);
     setFont(carattere);
-    resize(482, 327);
     int numero = 1;
     for (std::size_t r = 0; r < Tabella.size(); ++r) {
         const Riga& riga = Tabella[r];
@@ -66,6 +68,7 @@ TCodCol::TCodCol(QWidget* parent)
             l->setFont(carattere);
         }
     }
+    auto* Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(180, 290, 121, 31);
     connect(Button1, &QPushButton::clicked, this, &TCodCol::Button1Click);

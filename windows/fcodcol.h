@@ -4,8 +4,6 @@
 
 #include "secondary_window.h"
 
-class QPushButton;
-
 namespace tarvelo {
 
 // Five columns and thirteen rows of labels, a fixed table of its own: it
@@ -19,8 +17,8 @@ public:
 
     void Button1Click();
 
-private:
-    QPushButton* Button1;
+protected:
+    void Costruisci() override;
 };
 
 }  // namespace tarvelo

@@ -12,9 +12,13 @@
 namespace tarvelo {
 
 TGNULicFrm::TGNULicFrm(QWidget* parent)
-    : FinestraSecondaria(QStringLiteral("GNULicFrm"), QStringLiteral("GNU General Public License"), parent),
-      Memo1(new QPlainTextEdit(this)) {
+    : FinestraSecondaria(QStringLiteral("GNULicFrm"), QStringLiteral("GNU General Public License"), parent) {
+    resize(640, 299);
+}
+
+void TGNULicFrm::Costruisci() {
     CaricaRisorseFinestre();
+    Memo1 = new QPlainTextEdit(this);
     setFont(FontClassico("System", 17));
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -29,7 +33,6 @@ TGNULicFrm::TGNULicFrm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo1);
-    resize(640, 299);
 }
 
 }  // namespace tarvelo

@@ -13,10 +13,16 @@ class TGNULicFrm : public FinestraSecondaria {
 public:
     explicit TGNULicFrm(QWidget* parent = nullptr);
 
-    [[nodiscard]] QPlainTextEdit* Testo() const { return Memo1; }
+    [[nodiscard]] QPlainTextEdit* Testo() {
+        Prepara();
+        return Memo1;
+    }
+
+protected:
+    void Costruisci() override;
 
 private:
-    QPlainTextEdit* Memo1;
+    QPlainTextEdit* Memo1 = nullptr;
 };
 
 }  // namespace tarvelo

@@ -16,6 +16,17 @@ FinestraSecondaria::FinestraSecondaria(const QString& nome, const QString& titol
     setAttribute(Qt::WA_QuitOnClose, false);
 }
 
+void FinestraSecondaria::Prepara() {
+    if (costruita_) return;
+    costruita_ = true;
+    Costruisci();
+}
+
+void FinestraSecondaria::setVisible(bool visibile) {
+    if (visibile) Prepara();
+    QWidget::setVisible(visibile);
+}
+
 void FinestraSecondaria::Mostra() {
     if (isVisible()) return;
     // Centred the first time; afterwards it comes back where the user left it.

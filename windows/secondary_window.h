@@ -15,9 +15,18 @@ public:
 
     // Shows the window; one already visible stays where it is, not raised.
     void Mostra();
+    // Builds what the window shows, if not yet done: this happens the first
+    // time it is shown, so that start-up pays only for the empty window.
+    void Prepara();
+
+    void setVisible(bool visibile) override;
+
+protected:
+    virtual void Costruisci() {}
 
 private:
     bool giaMostrata_ = false;
+    bool costruita_ = false;
 };
 
 }  // namespace tarvelo

@@ -54,11 +54,14 @@ QIcon Spunta() {
 }  // namespace
 
 TAboutBox::TAboutBox(QWidget* parent)
-    : FinestraSecondaria(QStringLiteral("AboutBox"), QStringLiteral("Informazioni su Tarvelo"), parent),
-      OKButton(new QPushButton(Spunta(), QStringLiteral("OK"), this)) {
-    setFont(FontClassico("System", 16));
+    : FinestraSecondaria(QStringLiteral("AboutBox"), QStringLiteral("Informazioni su Tarvelo"), parent) {
     setFixedSize(399, 255);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void TAboutBox::Costruisci() {
+    setFont(FontClassico("System", 16));
+    OKButton = new QPushButton(Spunta(), QStringLiteral("OK"), this);
 
     auto* Panel1 = new Pannello(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -82,7 +85,7 @@ TAboutBox::TAboutBox(QWidget* parent)
 
 void TAboutBox::showEvent(QShowEvent* event) {
     FinestraSecondaria::showEvent(event);
-    OKButton->setFocus(Qt::OtherFocusReason);
+    if (OKButton) OKButton->setFocus(Qt::OtherFocusReason);
 }
 
 void TAboutBox::OKButtonClick() { hide(); }

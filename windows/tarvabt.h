@@ -16,10 +16,11 @@ public:
     void OKButtonClick();
 
 protected:
+    void Costruisci() override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPushButton* OKButton;
+    QPushButton* OKButton = nullptr;
 };
 
 }  // namespace tarvelo
