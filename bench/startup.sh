@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-cmake --preset release >/dev/null
+cmake --preset release -DTARVELO_TESTS=ON -DTARVELO_BENCH=ON >/dev/null
 cmake --build --preset release --target tarvelo tarvelo_widget_floor tarvelo_map_timer >/dev/null
 . tests/e2e/xvfb.sh
 avvia_xvfb 1024x768
