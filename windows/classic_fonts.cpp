@@ -30,10 +30,14 @@ QString FamigliaInstallata(std::string_view faccia) {
     if (const auto it = trovate.constFind(chiave); it != trovate.constEnd()) return *it;
     // An installed face is taken as it is; only a face that is not there goes
     // to fontconfig for a substitute, which costs far more.
+    // hasFamily() would take an alias that fontconfig resolves ("Times New
+    // Roman" for Liberation Serif) as installed, and every font made with the
+    // alias would then be resolved again: only a family really installed counts.
+    static const QStringList installate = QFontDatabase::families();
     const QStringList candidate = FamiglieClassiche(faccia);
     QString scelta = candidate.front();
     for (const QString& c : candidate) {
-        if (QFontDatabase::hasFamily(c)) {
+        if (installate.contains(c, Qt::CaseInsensitive)) {
             scelta = c;
             break;
         }

@@ -9,15 +9,17 @@
 
 namespace tarvelo {
 
-TFrStd::TFrStd(QWidget* parent)
-    : FinestraSecondaria(QStringLiteral("FrStd"), QString(), parent),
-      Std(new QListWidget(this)),
-      OKButt(new QPushButton(QStringLiteral("OK"), this)) {
+TFrStd::TFrStd(QWidget* parent) : FinestraSecondaria(QStringLiteral("FrStd"), QString(), parent) {
+    setFixedSize(112, 287);
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+}
+
+void TFrStd::Costruisci() {
+    Std = new QListWidget(this);
+    OKButt = new QPushButton(QStringLiteral("OK"), this);
     Std->setObjectName(QStringLiteral("Std"));
     OKButt->setObjectName(QStringLiteral("OKButt"));
     setFont(FontClassico("System", 17));
-    setFixedSize(112, 287);
-    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     Std->setFont(FontClassico("Poster Bodoni ATT", 29, true));
     Std->setSelectionMode(QAbstractItemView::SingleSelection);
     Std->setSortingEnabled(false);
@@ -30,6 +32,7 @@ TFrStd::TFrStd(QWidget* parent)
 }
 
 void TFrStd::MostraSerie(std::span<const std::int16_t> serie, const QString& titolo) {
+    Prepara();
     Std->clear();
     for (const auto valore : serie) {
         auto* riga = new QListWidgetItem(QString::number(valore), Std);

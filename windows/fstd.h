@@ -24,9 +24,12 @@ public:
 
     static constexpr int AltezzaRiga = 39;
 
+protected:
+    void Costruisci() override;
+
 private:
-    QListWidget* Std;
-    QPushButton* OKButt;
+    QListWidget* Std = nullptr;
+    QPushButton* OKButt = nullptr;
 };
 
 }  // namespace tarvelo
