@@ -34,10 +34,7 @@ void ColoriAValore(BandState& s, WindowOps& w) {
             CoefficienteDisegnato(s.IdxBanda6) ? NumeriCoeffT()[static_cast<std::size_t>(s.IdxBanda6)] : std::int16_t{-1};
         const auto vicino = CercaValoreStd(v, s.IdxBanda5);
         if (vicino && CodiceMostrabile(vicino->valore, t)) {
-            // What ValoreStdVicino would do with the value already found.
-            CercaToll(w, t);
-            s.IdxSerie = vicino->idxSerie;
-            v = vicino->valore;
+            v = AdottaValoreStd(s, w, t, *vicino);
             ValoreAColori(s, w, v, t, c);
         }
     }

@@ -106,6 +106,12 @@ std::optional<ValoreStd> CercaValoreStd(double valore, int idxToll) {
     return ValoreStd{PotenzaDiDieci(static_cast<std::int16_t>(e - 2)) * tab[j], static_cast<std::int16_t>(j)};
 }
 
+double AdottaValoreStd(BandState& s, WindowOps& w, double tolleranza, const ValoreStd& trovato) {
+    CercaToll(w, tolleranza);
+    s.IdxSerie = trovato.idxSerie;
+    return trovato.valore;
+}
+
 double ValoreStdVicino(BandState& s, WindowOps& w, double valore, double tolleranza) {
     const int t = CercaToll(w, tolleranza);
     if (t < 0) return valore;

@@ -35,6 +35,10 @@ struct ValoreStd {
 // the state or the window; nothing for a value of zero or less.
 std::optional<ValoreStd> CercaValoreStd(double valore, int idxToll);
 
+// Takes a value that CercaValoreStd found for a tolerance index as
+// ValoreStdVicino takes it: Banda5 painted for the tolerance, the place kept.
+double AdottaValoreStd(BandState& s, WindowOps& w, double tolleranza, const ValoreStd& trovato);
+
 // The nearest standard value of the series of a tolerance, remembered in
 // IdxSerie. A tolerance that is none of the ten, or a value of zero or less,
 // gives the value back unchanged and leaves IdxSerie as it was.

@@ -4,7 +4,6 @@
 #include "gui_events.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -12,6 +11,7 @@
 #include <array>
 
 #include "application.h"
+#include "gui_support.h"
 #include "edit.h"
 #include "shape.h"
 #include "spin_button.h"
@@ -51,20 +51,7 @@ void SoakGui::Digita() {
         static const QString Caratteri = QStringLiteral("0123456789.+-eEkKmMgGwW% pΩè");
         for (int i = Fino(12); i > 0; --i) testo += Caratteri[Fino(static_cast<int>(Caratteri.size()))];
     }
-    e->setFocus(Qt::MouseFocusReason);
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    for (const QChar c : testo) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(e, c.toLatin1());
-        } else {
-            // Qt Test types ASCII only; a key with any other character, as a keyboard sends it.
-            QKeyEvent premuto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(e, &premuto);
-            QApplication::sendEvent(e, &rilasciato);
-        }
-    }
+    test::Digita(e, testo);
 }
 
 void SoakGui::Evento() {

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include "edit.h"
@@ -81,7 +82,17 @@ void Digita(TEdit* e, const QString& testo) {
     e->setFocus(Qt::MouseFocusReason);
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, testo);
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(e, c.toLatin1());
+        } else {
+            // Qt Test types ASCII only; a key with any other character, as a keyboard sends it.
+            QKeyEvent premuto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(e, &premuto);
+            QApplication::sendEvent(e, &rilasciato);
+        }
+    }
 }
 
 }  // namespace tarvelo::test

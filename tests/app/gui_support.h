@@ -53,7 +53,8 @@ TEdit* Campo(const TMainForm& f, Edit e);
 std::array<BandLook, NumeroBande> Aspetti(const TMainForm& f);
 // The colour painted at the middle of a widget, from a real rendering.
 QColor ColoreAlCentro(QWidget* w);
-// Replaces an edit's text by typing, as a user would, with the focus in it.
+// Replaces an edit's text by typing, as a user would, with the focus in it;
+// any character, not only ASCII.
 void Digita(TEdit* e, const QString& testo);
 
 // Offscreen unless the caller chose a platform.

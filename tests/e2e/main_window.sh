@@ -51,13 +51,5 @@ controlla "band 1 after a right click" 205 "128,0,0" "$cartella/e2e_after_right_
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key e
-for _ in $(seq 100); do
-  kill -0 "$APP_PID" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$APP_PID" 2>/dev/null && fallisci "the program did not end after Esci"
-codice=0
-wait "$APP_PID" || codice=$?
-APP_PID=
-[ "$codice" = 0 ] || fallisci "exit code $codice"
+attendi_fine "Esci"
 echo "e2e main window: passed"

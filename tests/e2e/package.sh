@@ -42,9 +42,6 @@ sleep 0.3
 xdotool mousemove 300 300 key --clearmodifiers alt+f
 sleep 0.3
 xdotool key e
-codice=0
-wait "$APP_PID" || codice=$?
-APP_PID=
-[ "$codice" = 0 ] || fallisci "the installed program ended with $codice"
+attendi_fine "Esci in the installed program"
 rm -rf "$lavoro"
 echo "package: passed"

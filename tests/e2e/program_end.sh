@@ -8,18 +8,6 @@ chiudi=$2
 . "$(dirname "$0")/xvfb.sh"
 avvia_xvfb 1024x768
 
-attendi_fine() {  # attendi_fine WHAT
-  for _ in $(seq 100); do
-    kill -0 "$APP_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$APP_PID" 2>/dev/null && fallisci "the program did not end after $1"
-  local codice=0
-  wait "$APP_PID" || codice=$?
-  APP_PID=
-  [ "$codice" = 0 ] || fallisci "exit code $codice after $1"
-}
-
 avvia() {
   "$programma" &
   APP_PID=$!

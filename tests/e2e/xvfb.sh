@@ -36,3 +36,17 @@ fallisci() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+# Waits for the program started as APP_PID to end, and fails unless it ends
+# with exit code 0.
+attendi_fine() {  # attendi_fine WHAT
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$APP_PID" 2>/dev/null && fallisci "the program did not end after $1"
+  local codice=0
+  wait "$APP_PID" || codice=$?
+  APP_PID=
+  [ "$codice" = 0 ] || fallisci "exit code $codice after $1"
+}
