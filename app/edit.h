@@ -25,7 +25,6 @@ public:
 
     [[nodiscard]] std::string TestoMotore() const;
     void ImpostaTestoMotore(std::string_view testo);
-    [[nodiscard]] const Opzioni& Impostazioni() const { return opzioni_; }
     // The text before the change being typed.
     [[nodiscard]] const QString& TestoPrecedente() const { return precedente_; }
 

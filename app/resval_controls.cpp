@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The main window's controls and menu, as designed for a 632 x 325 client area.
+// The main window's controls, built from their table, and its menu.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolButton>
 
-#include "colour_tables.h"
 #include "edit.h"
 #include "resval.h"
 #include "shape.h"
@@ -18,40 +18,10 @@ namespace {
 
 constexpr QColor Navy{0, 0, 128};
 
-template <class Controllo>
-Controllo* Posa(Controllo* c, const char* nome, const Rettangolo& r, const char* suggerimento = nullptr) {
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setGeometry(r.left, r.top, r.width, r.height);
-    if (suggerimento) {
-        c->setToolTip(QString::fromUtf8(suggerimento));
-        // What a screen reader announces: the hint, or the caption below.
-        c->setAccessibleName(QString::fromUtf8(suggerimento));
-    }
-    return c;
-}
+QString Utf8(const char* testo) { return QString::fromUtf8(testo); }
 
-// A spin button named for the edit it steps, and each arrow for what it does.
-TSpinButton* Frecce(QWidget* client, const char* nome, const Rettangolo& r, const char* cosa, const char* su,
-                    const char* giu) {
-    auto* s = Posa(new TSpinButton(client), nome, r);
-    s->setAccessibleName(QString::fromUtf8(cosa));
-    s->Su()->setAccessibleName(QString::fromUtf8(su));
-    s->Giu()->setAccessibleName(QString::fromUtf8(giu));
-    return s;
-}
-
-TShape* Forma(QWidget* client, TShape::Forma forma, std::uint32_t colore, const char* nome, const Rettangolo& r,
-              const char* suggerimento) {
-    return Posa(new TShape(forma, BandLook::Present(colore), client), nome, r, suggerimento);
-}
-
-TShape* Banda(QWidget* client, Band b, const char* nome, const Rettangolo& r, const char* suggerimento) {
-    return Posa(new TShape(TShape::Forma::Rettangolo, AspettiIniziali[static_cast<std::size_t>(Indice(b))], client),
-                nome, r, suggerimento);
-}
-
-QLabel* Etichetta(QWidget* client, const char* testo, const char* nome, const Rettangolo& r) {
-    auto* l = Posa(new QLabel(QString::fromLatin1(testo), client), nome, r);
+QLabel* CreaEtichetta(QWidget* client, const DescrizioneControllo& d) {
+    auto* l = new QLabel(Utf8(d.testo), client);
     l->setAccessibleName(l->text());
     l->setAlignment(Qt::AlignCenter);
     QPalette p = l->palette();
@@ -60,27 +30,35 @@ QLabel* Etichetta(QWidget* client, const char* testo, const char* nome, const Re
     return l;
 }
 
-QPushButton* Pulsante(QWidget* client, const char* testo, const char* nome, const Rettangolo& r,
-                      const char* suggerimento) {
-    auto* b = Posa(new QPushButton(QString::fromUtf8(testo), client), nome, r, suggerimento);
+QPushButton* CreaPulsante(QWidget* client, const DescrizioneControllo& d) {
+    auto* b = new QPushButton(Utf8(d.testo), client);
     // A button is announced by its caption, and its hint tells what it does.
     b->setAccessibleName(b->text());
-    b->setAccessibleDescription(b->toolTip());
+    b->setAccessibleDescription(Utf8(d.suggerimento));
     b->setAutoDefault(false);
     return b;
 }
 
-TEdit* Campo(QWidget* client, const TEdit::Opzioni& opzioni, const char* nome, const Rettangolo& r,
-             const char* suggerimento) {
-    auto* e = Posa(new TEdit(opzioni, client), nome, r, suggerimento);
+TEdit* CreaCampo(QWidget* client, const DescrizioneControllo& d) {
+    auto* e = new TEdit(OpzioniCampi[static_cast<std::size_t>(d.indice)], client);
     QPalette p = e->palette();
     p.setColor(QPalette::Text, Navy);
     e->setPalette(p);
     return e;
 }
 
+// A spin button named for what it scrolls, and each arrow for what it does.
+TSpinButton* CreaFrecce(QWidget* client, const DescrizioneControllo& d) {
+    auto* s = new TSpinButton(client);
+    const NomiFrecce& n = FrecceSpin[static_cast<std::size_t>(d.indice)];
+    s->setAccessibleName(Utf8(d.testo));
+    s->Su()->setAccessibleName(Utf8(n.su));
+    s->Giu()->setAccessibleName(Utf8(n.giu));
+    return s;
+}
+
 QAction* Voce(QMenu* menu, const char* testo, const char* nome) {
-    QAction* a = menu->addAction(QString::fromUtf8(testo));
+    QAction* a = menu->addAction(Utf8(testo));
     a->setObjectName(QString::fromLatin1(nome));
     return a;
 }
@@ -88,96 +66,90 @@ QAction* Voce(QMenu* menu, const char* testo, const char* nome) {
 }  // namespace
 
 void TMainForm::CreaControlli() {
-    using F = TShape::Forma;
-    QWidget* c = client_;
-    Shape2 = Forma(c, F::Rettangolo, Bianco, "Shape2", {0, 5, 11, 11}, nullptr);
-    Shape2->hide();  // never visible, never used
-    Shape3 = Forma(c, F::Rettangolo, ColoreReofori, "Shape3", {25, 60, 141, 21}, "Un reoforo di un simpatico resistore");
-    Shape6 = Forma(c, F::Ellisse, ColoreCorpo, "Shape6", {165, 10, 36, 121}, "Un simpatico resistore");
-    Shape1 = Forma(c, F::Rettangolo, ColoreCorpo, "Shape1", {185, 10, 256, 121}, "Un simpatico resistore");
-    Banda1 = Banda(c, Band::Banda1, "Banda1", {190, 10, 31, 121}, "Banda 1 - clicca per cambiare colore");
-    Banda2 = Banda(c, Band::Banda2, "Banda2", {230, 10, 31, 121}, "Banda 2 - clicca per cambiare colore");
-    Banda3 = Banda(c, Band::Banda3, "Banda3", {270, 10, 31, 121}, "Banda 3 - clicca per cambiare colore");
-    Banda4 = Banda(c, Band::Banda4, "Banda4", {310, 10, 31, 121}, "Banda 4 - clicca per cambiare colore");
-    Banda5 = Banda(c, Band::Banda5, "Banda5", {350, 10, 31, 121}, "Tolleranza - clicca per cambiare colore");
-    Shape4 = Forma(c, F::Ellisse, ColoreCorpo, "Shape4", {425, 10, 36, 121}, "Un simpatico resistore");
-    Banda6 = Banda(c, Band::Banda6, "Banda6", {405, 10, 36, 121},
-                   "Coefficiente di temperatura - clicca per cambiare colore");
-    Label2 = Etichetta(c, "Valore", "Label2", {5, 140, 236, 41});
-    Label3 = Etichetta(c, "Tolleranza", "Label3", {245, 140, 171, 41});
-    Label1 = Etichetta(c, "Coeff. Temp.", "Label1", {420, 140, 211, 42});
-    Shape5 = Forma(c, F::Rettangolo, ColoreReofori, "Shape5", {460, 60, 141, 21},
-                   "L'altro reoforo di un simpatico resistore");
-    BCol2Val = Pulsante(c, "Colori  => Valore", "BCol2Val", {0, 285, 156, 36},
-                        "Determina il valore corrispondente ad un dato codice a colori");
-    BVal2Col = Pulsante(c, "Valore => Colori", "BVal2Col", {160, 285, 151, 36},
-                        "Determina il codice a colori del valore standard più vicino a quello dato");
-    Value = Campo(c, {9, true, true}, "Value", {0, 185, 241, 86}, "Clicca per scrivere il valore da convertire");
-    Toll = Campo(c, {4, false, true}, "Toll", {245, 185, 171, 86}, "Clicca per scrivere la tolleranza (Vuoto=20%)");
-    BNextVal = Pulsante(c, "Valore Successivo", "BNextVal", {475, 285, 156, 36},
-                        "Mostra il valore standard successivo a quello visualizzato");
-    CoeffT = Campo(c, {8, false, false}, "CoeffT", {420, 185, 211, 86},
-                   "Clicca per scrivere il coefficiente di temperatura");
-    SpinButton1 = Frecce(c, "SpinButton1", {395, 185, 21, 86}, "Scorri le tolleranze", "Tolleranza precedente",
-                         "Tolleranza successiva");
-    SpinButton2 = Frecce(c, "SpinButton2", {610, 185, 20, 86}, "Scorri i coefficienti di temperatura",
-                         "Coefficiente precedente", "Coefficiente successivo");
-    BPrevVal = Pulsante(c, "Valore Precedente", "BPrevVal", {315, 285, 156, 36},
-                        "Mostra il valore standard precedente a quello visualizzato");
-    SpinButton3 = Frecce(c, "SpinButton3", {220, 185, 21, 86}, "Scorri i valori standard", "Valore successivo",
-                         "Valore precedente");
-
-    controlli_ = {Shape2, Shape3,   Shape6,   Shape1, Banda1, Banda2,      Banda3,      Banda4,   Banda5,
-                  Shape4, Banda6,   Label2,   Label3, Label1, Shape5,      BCol2Val,    BVal2Col, Value,
-                  Toll,   BNextVal, CoeffT,   SpinButton1,    SpinButton2, BPrevVal,    SpinButton3};
+    for (std::size_t i = 0; i < TabellaControlli.size(); ++i) {
+        const DescrizioneControllo& d = TabellaControlli[i];
+        const auto k = static_cast<std::size_t>(d.indice);
+        QWidget* w = nullptr;
+        switch (d.tipo) {
+            case TipoControllo::Rettangolo:
+            case TipoControllo::Ellisse: {
+                const auto forma = d.tipo == TipoControllo::Ellisse ? TShape::Forma::Ellisse : TShape::Forma::Rettangolo;
+                w = new TShape(forma, BandLook::Present(d.colore), client_);
+                break;
+            }
+            case TipoControllo::Banda:
+                w = bande_[k] = new TShape(TShape::Forma::Rettangolo, AspettiIniziali[k], client_);
+                break;
+            case TipoControllo::Etichetta: w = etichette_[k] = CreaEtichetta(client_, d); break;
+            case TipoControllo::Pulsante: w = pulsanti_[k] = CreaPulsante(client_, d); break;
+            case TipoControllo::Campo: w = campi_[k] = CreaCampo(client_, d); break;
+            case TipoControllo::Frecce: w = spin_[k] = CreaFrecce(client_, d); break;
+        }
+        w->setObjectName(QString::fromLatin1(d.nome));
+        w->setGeometry(RettangoliProgetto[i]);
+        if (d.suggerimento) {
+            w->setToolTip(Utf8(d.suggerimento));
+            // What a screen reader announces: the hint, unless a caption says it.
+            if (w->accessibleName().isEmpty()) w->setAccessibleName(w->toolTip());
+        }
+        controlli_[i] = w;
+    }
+    controlli_.front()->hide();  // Shape2: never visible, never used
 
     // No design fonts: the window is scaled, and its fonts made, before it is first shown.
 
-    QWidget::setTabOrder(BCol2Val, BVal2Col);
-    QWidget::setTabOrder(BVal2Col, BPrevVal);
-    QWidget::setTabOrder(BPrevVal, BNextVal);
-    QWidget::setTabOrder(BNextVal, Value);
-    QWidget::setTabOrder(Value, Toll);
-    QWidget::setTabOrder(Toll, CoeffT);
+    const auto pulsante = [this](Pulsante p) { return pulsanti_[static_cast<std::size_t>(p)]; };
+    QWidget::setTabOrder(pulsante(Pulsante::BCol2Val), pulsante(Pulsante::BVal2Col));
+    QWidget::setTabOrder(pulsante(Pulsante::BVal2Col), pulsante(Pulsante::BPrevVal));
+    QWidget::setTabOrder(pulsante(Pulsante::BPrevVal), pulsante(Pulsante::BNextVal));
+    QWidget::setTabOrder(pulsante(Pulsante::BNextVal), campi_[0]);
+    QWidget::setTabOrder(campi_[0], campi_[1]);
+    QWidget::setTabOrder(campi_[1], campi_[2]);
 }
 
 void TMainForm::CreaMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("MainMenu1"));
+    Calcolatrice* m = motore_.get();
 
     QMenu* file = barra->addMenu(QStringLiteral("&File"));
-    connect(Voce(file, "&Esci", "Esci2"), &QAction::triggered, this, &TMainForm::Esci1Click);
+    connect(Voce(file, "&Esci", nomi::Esci), &QAction::triggered, this, [] { QApplication::quit(); });
 
     QMenu* standard = barra->addMenu(QStringLiteral("&Standard"));
-    connect(Voce(standard, "&Codice a Colori", "CodiceaColori2"), &QAction::triggered, this,
-            &TMainForm::CodiceacoloriClick);
+    connect(Voce(standard, "&Codice a Colori", nomi::CodiceAColori), &QAction::triggered, this,
+            [this] { MostraFinestra(secondarie_.CodCol); });
     QMenu* valori = standard->addMenu(QStringLiteral("&Valori normalizzati"));
-    valori->menuAction()->setObjectName(QStringLiteral("Valorinormalizzati1"));
-    connect(Voce(valori, "Serie E3 (50%)", "SerieE3"), &QAction::triggered, this, &TMainForm::SerieE3Click);
-    connect(Voce(valori, "Serie E6 (20%)", "SerieE6"), &QAction::triggered, this, &TMainForm::SerieE6Click);
-    connect(Voce(valori, "Serie E12 (10%)", "SerieE12101"), &QAction::triggered, this, &TMainForm::SerieE12Click);
-    connect(Voce(valori, "Serie E24 (5%)", "SerieE2451"), &QAction::triggered, this, &TMainForm::SerieE24Click);
-    connect(Voce(valori, "Serie E48 (2%)", "SerieE481"), &QAction::triggered, this, &TMainForm::SerieE48Click);
-    connect(Voce(valori, "Serie E96 (1%)", "SerieE9621"), &QAction::triggered, this, &TMainForm::SerieE96Click);
-    connect(Voce(valori, "Serie E192 (0.5%)", "Serie1"), &QAction::triggered, this, &TMainForm::SerieE192Click);
+    valori->menuAction()->setObjectName(QString::fromLatin1(nomi::ValoriNormalizzati));
+    for (std::size_t i = 0; i < VociSerie.size(); ++i) {
+        const VoceSerie& v = VociSerie[i];
+        connect(Voce(valori, v.testo, nomi::Serie[i]), &QAction::triggered, this, [this, &v] { MostraSerie(v); });
+    }
 
     QMenu* opzioni = barra->addMenu(QStringLiteral("&Opzioni"));
-    SoloStd = Voce(opzioni, "Mostra solo valori standard", "SoloStd");
+    // The check marks always show the engine's options.
+    SoloStd = Voce(opzioni, "Mostra solo valori standard", nomi::SoloStd);
     SoloStd->setCheckable(true);
-    SoloStd->setChecked(stato_.SoloStandard);
-    connect(SoloStd, &QAction::triggered, this, &TMainForm::SoloStdClick);
-    AutRic = Voce(opzioni, "Ricalcolo automatico del valore", "AutRic");
+    SoloStd->setChecked(Stato().SoloStandard);
+    connect(SoloStd, &QAction::triggered, this, [this, m] {
+        m->SoloStdClick();
+        SoloStd->setChecked(Stato().SoloStandard);
+    });
+    AutRic = Voce(opzioni, "Ricalcolo automatico del valore", nomi::AutRic);
     AutRic->setCheckable(true);
-    AutRic->setChecked(stato_.RicalcoloAuto);
-    connect(AutRic, &QAction::triggered, this, &TMainForm::AutRicClick);
+    AutRic->setChecked(Stato().RicalcoloAuto);
+    connect(AutRic, &QAction::triggered, this, [this, m] {
+        m->AutRicClick();
+        AutRic->setChecked(Stato().RicalcoloAuto);
+    });
 
     QMenu* aiuto = barra->addMenu(QStringLiteral("&Aiuto"));
     aiuto->menuAction()->setStatusTip(QStringLiteral("Un breve manuale in linea"));
-    connect(Voce(aiuto, "&Aiuto", "Aiuto2"), &QAction::triggered, this, &TMainForm::Aiuto1Click);
-    connect(Voce(aiuto, "Informazioni su...", "Informazionisu2"), &QAction::triggered, this,
-            &TMainForm::Informazionisu1Click);
-    connect(Voce(aiuto, "GNU Public License", "GNUPublicLicense1"), &QAction::triggered, this,
-            &TMainForm::GNUPublicLicense1Click);
+    connect(Voce(aiuto, "&Aiuto", nomi::Aiuto), &QAction::triggered, this,
+            [this] { MostraFinestra(secondarie_.HelpForm); });
+    connect(Voce(aiuto, "Informazioni su...", nomi::Informazioni), &QAction::triggered, this,
+            [this] { MostraFinestra(secondarie_.AboutBox); });
+    connect(Voce(aiuto, "GNU Public License", nomi::Licenza), &QAction::triggered, this,
+            [this] { MostraFinestra(secondarie_.GNULicFrm); });
 }
 
 }  // namespace tarvelo

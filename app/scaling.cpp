@@ -14,18 +14,20 @@ int Proporzione(int valore, int per, int su) {
 
 }  // namespace
 
-Dimensione DimensioneIniziale(Dimensione schermo) {
-    return {Proporzione(schermo.width, 640, 800), Proporzione(schermo.height, 371, 600)};
+QSize DimensioneIniziale(QSize schermo) {
+    return {Proporzione(schermo.width(), 640, 800), Proporzione(schermo.height(), 371, 600)};
 }
 
-Rettangolo Scala(const Rettangolo& p, Dimensione client, Dimensione progetto) {
-    return {Proporzione(p.left, client.width, progetto.width), Proporzione(p.top, client.height, progetto.height),
-            Proporzione(p.width, client.width, progetto.width), Proporzione(p.height, client.height, progetto.height)};
+QRect Scala(const QRect& p, QSize client, QSize progetto) {
+    const int w = client.width();
+    const int h = client.height();
+    return {Proporzione(p.left(), w, progetto.width()), Proporzione(p.top(), h, progetto.height()),
+            Proporzione(p.width(), w, progetto.width()), Proporzione(p.height(), h, progetto.height())};
 }
 
-std::array<SpecFont, NumeroFontScalati> FontPerClient(Dimensione client) {
-    const int h = client.height;
-    const int w = client.width;
+std::array<SpecFont, NumeroFontScalati> FontPerClient(QSize client) {
+    const int h = client.height();
+    const int w = client.width();
     const SpecFont edit{"Symbol", h / 4, w / 18, 700};
     const SpecFont etichetta{"Times New Roman", h / 8, w / 45, 400};
     return {

@@ -2,16 +2,10 @@
 // Presses on the six bands: each band's colour cycle and the rules between bands.
 #pragma once
 
-#include <cstdint>
-
 #include "band_state.h"
 #include "window_ops.h"
 
 namespace tarvelo {
-
-// Left steps forwards, right backwards; middle steps nothing but still
-// redraws the band and applies the rules to the present state.
-enum class MouseButton : std::uint8_t { Left, Right, Middle };
 
 void Banda1MouseDown(BandState& s, WindowOps& w, MouseButton b);
 void Banda2MouseDown(BandState& s, WindowOps& w, MouseButton b);

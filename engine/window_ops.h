@@ -11,6 +11,10 @@ namespace tarvelo {
 enum class Band : std::uint8_t { Banda1, Banda2, Banda3, Banda4, Banda5, Banda6 };
 enum class Edit : std::uint8_t { Value, Toll, CoeffT };
 
+// Left steps a band forwards, right backwards; middle steps nothing but
+// still redraws the band and applies the rules to the present state.
+enum class MouseButton : std::uint8_t { Left, Right, Middle };
+
 inline constexpr int NumeroBande = 6;
 inline constexpr int NumeroEdit = 3;
 

@@ -11,6 +11,7 @@
 #include <array>
 
 #include "application.h"
+#include "control_names.h"
 #include "gui_support.h"
 #include "edit.h"
 #include "shape.h"
@@ -20,14 +21,15 @@ namespace tarvelo::test {
 
 namespace {
 
-constexpr std::array<const char*, 6> Bande{"Banda1", "Banda2", "Banda3", "Banda4", "Banda5", "Banda6"};
-constexpr std::array<const char*, 4> Pulsanti{"BCol2Val", "BVal2Col", "BPrevVal", "BNextVal"};
-constexpr std::array<const char*, 3> Spin{"SpinButton1", "SpinButton2", "SpinButton3"};
-constexpr std::array<const char*, 3> Campi{"Value", "Toll", "CoeffT"};
-// Every menu command but "Esci".
-constexpr std::array<const char*, 14> Voci{"CodiceaColori2", "SerieE3",  "SerieE6",     "SerieE12101", "SerieE2451",
-                                           "SerieE481",      "SerieE9621", "Serie1",    "SoloStd",     "AutRic",
-                                           "Aiuto2",         "Informazionisu2", "GNUPublicLicense1", "SoloStd"};
+using nomi::Bande;
+using nomi::Pulsanti;
+using nomi::Spin;
+constexpr const auto& Campi = nomi::Edit;
+// Every menu command but "Esci"; "solo standard" twice, as it converts.
+constexpr std::array<const char*, 14> Voci{nomi::CodiceAColori, nomi::Serie[0], nomi::Serie[1], nomi::Serie[2],
+                                           nomi::Serie[3],      nomi::Serie[4], nomi::Serie[5], nomi::Serie[6],
+                                           nomi::SoloStd,       nomi::AutRic,   nomi::Aiuto,    nomi::Informazioni,
+                                           nomi::Licenza,       nomi::SoloStd};
 constexpr std::array<const char*, 12> Testi{"4700", "0.47", "abc", "", "15k", "1e300", "-47", "5%", "1", "200", "30", "99G"};
 constexpr std::array<QSize, 8> Misure{QSize(0, 0),       QSize(1, 1),     QSize(632, 325),  QSize(800, 600),
                                       QSize(3840, 2160), QSize(5000, 3000), QSize(17, 900), QSize(1264, 650)};

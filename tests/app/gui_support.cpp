@@ -7,16 +7,12 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include "control_names.h"
 #include "edit.h"
 #include "resval.h"
 #include "shape.h"
 
 namespace tarvelo::test {
-
-namespace {
-constexpr std::array<const char*, NumeroBande> NomiBande{"Banda1", "Banda2", "Banda3", "Banda4", "Banda5", "Banda6"};
-constexpr std::array<const char*, NumeroEdit> NomiEdit{"Value", "Toll", "CoeffT"};
-}  // namespace
 
 void PiattaformaPredefinita() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -58,11 +54,11 @@ QStringList LettoreMessaggi::Testi() {
 }
 
 TShape* Banda(const TMainForm& f, Band b) {
-    return f.findChild<TShape*>(QString::fromLatin1(NomiBande[static_cast<std::size_t>(Indice(b))]));
+    return f.findChild<TShape*>(QString::fromLatin1(nomi::Bande[static_cast<std::size_t>(Indice(b))]));
 }
 
 TEdit* Campo(const TMainForm& f, Edit e) {
-    return f.findChild<TEdit*>(QString::fromLatin1(NomiEdit[static_cast<std::size_t>(Indice(e))]));
+    return f.findChild<TEdit*>(QString::fromLatin1(nomi::Edit[static_cast<std::size_t>(Indice(e))]));
 }
 
 std::array<BandLook, NumeroBande> Aspetti(const TMainForm& f) {

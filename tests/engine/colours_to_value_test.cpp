@@ -78,7 +78,7 @@ TEST(ColoriAValore, AsSetLeavesTheBandsAlone) {
     m.s.SoloStandard = false;
     ColoriAValore(m.s, m.w);
     EXPECT_EQ(m.Bande(), "scuro nero oro - - -");
-    EXPECT_EQ(m.w.calls, (std::vector<std::string>{"SetEditText Value \"1.0 W\"", "SetEditText Toll \"20%\"",
+    EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetEditText Value \"1.0 W\"", "SetEditText Toll \"20%\"",
                                                    "SetEditText CoeffT \"\""}));
 }
 

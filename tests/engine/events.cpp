@@ -2,43 +2,31 @@
 // What a user can do to the engine, as events that tests, soaks and the fuzzer replay.
 #include "events.h"
 
-#include "colours_to_value.h"
-#include "stepping.h"
-#include "value_to_colours.h"
 
 namespace tarvelo::test {
 
-namespace {
-
-void Converti(Motore& m) { ConvertiValore(m.s, m.w); }
-
-}  // namespace
-
-void Applica(Motore& m, const Evento& e) {
+void Applica(Sessione& m, const Evento& e) {
+    Calcolatrice& c = m.c;
     switch (e.tipo) {
         case TipoEvento::TestoValue: m.w.Text(Edit::Value) = e.testo; break;
         case TipoEvento::TestoToll: m.w.Text(Edit::Toll) = e.testo; break;
         case TipoEvento::TestoCoeffT: m.w.Text(Edit::CoeffT) = e.testo; break;
-        case TipoEvento::Banda: BandaMouseDown(m.s, m.w, e.banda, e.tasto); break;
-        case TipoEvento::ColoriAValore: tarvelo::ColoriAValore(m.s, m.w); break;
-        case TipoEvento::ValoreAColori: Converti(m); break;
-        case TipoEvento::Precedente: BPrevValClick(m.s, m.w); break;
-        case TipoEvento::Successivo: BNextValClick(m.s, m.w); break;
-        case TipoEvento::TollGiu: TollDownClick(m.s, m.w); break;
-        case TipoEvento::TollSu: TollUpClick(m.s, m.w); break;
-        case TipoEvento::CoeffGiu: CTDownClick(m.s, m.w); break;
-        case TipoEvento::CoeffSu: CTUpClick(m.s, m.w); break;
-        case TipoEvento::SoloStandard:
-            m.s.SoloStandard = !m.s.SoloStandard;
-            Converti(m);
-            break;
-        case TipoEvento::RicalcoloAuto: m.s.RicalcoloAuto = !m.s.RicalcoloAuto; break;
+        case TipoEvento::Banda: c.BandaMouseDown(e.banda, e.tasto); break;
+        case TipoEvento::ColoriAValore: c.BCol2ValClick(); break;
+        case TipoEvento::ValoreAColori: c.BVal2ColClick(); break;
+        case TipoEvento::Precedente: c.BPrevValClick(); break;
+        case TipoEvento::Successivo: c.BNextValClick(); break;
+        case TipoEvento::TollGiu: c.TollDownClick(); break;
+        case TipoEvento::TollSu: c.TollUpClick(); break;
+        case TipoEvento::CoeffGiu: c.CTDownClick(); break;
+        case TipoEvento::CoeffSu: c.CTUpClick(); break;
+        case TipoEvento::SoloStandard: c.SoloStdClick(); break;
+        case TipoEvento::RicalcoloAuto: c.AutRicClick(); break;
         case TipoEvento::Invio:
-            Converti(m);
-            [[fallthrough]];  // and the edit is left
-        case TipoEvento::Uscita:
-            if (m.s.RicalcoloAuto) Converti(m);
+            c.EditKeyPress(e.edit);
+            c.EditExit(e.edit);  // the window then moves the focus on
             break;
+        case TipoEvento::Uscita: c.EditExit(e.edit); break;
     }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "band_editing.h"
 #include "fake_window.h"
+#include "window_ops.h"
 
 namespace tarvelo::test {
 
@@ -36,10 +36,12 @@ struct Evento {
     std::string testo;  // for the three texts
     Band banda = Band::Banda1;
     MouseButton tasto = MouseButton::Left;
+    Edit edit = Edit::Value;  // which edit is left, or gets Enter
 };
 
-// Runs one event as the main window's handlers would.
-void Applica(Motore& m, const Evento& e);
+// Runs one event through the engine object's method for it, the one the main
+// window connects the matching control to. Typing only changes the text.
+void Applica(Sessione& m, const Evento& e);
 
 // Reads events from bytes, a line-oriented form that people can write too:
 // "v4700\n" sets Value, "t1%\n" Toll, "c50\n" CoeffT; "1l".."6m" press a band

@@ -48,7 +48,7 @@ std::string Descrivi(const std::array<BandLook, NumeroBande>& looks) {
     return r;
 }
 
-std::string Motore::Indici() const {
+std::string Indici(const BandState& s) {
     std::string r;
     for (const int x : {s.IdxBanda1, s.IdxBanda2, s.IdxBanda3, s.IdxBanda4, s.IdxBanda5, s.IdxBanda6}) {
         if (!r.empty()) r += ' ';
@@ -57,37 +57,57 @@ std::string Motore::Indici() const {
     return r;
 }
 
+std::string Stampa(const Chiamata& c) {
+    using T = Chiamata::Tipo;
+    switch (c.tipo) {
+        case T::SetBandColour: return "SetBandColour " + Nome(c.banda) + " " + NomeColore(c.colore);
+        case T::SetBandPresent: return "SetBandPresent " + Nome(c.banda);
+        case T::SetBandAbsent: return "SetBandAbsent " + Nome(c.banda);
+        case T::SetBandOutline: return "SetBandOutline " + Nome(c.banda) + (c.dotted ? " dotted" : " none");
+        case T::SetEditText:
+            return "SetEditText " + std::string(NomiEdit[static_cast<std::size_t>(Indice(c.edit))]) + " \"" + c.testo + "\"";
+        case T::ShowError: return "ShowError \"" + c.testo + "\"";
+    }
+    return {};
+}
+
+std::vector<std::string> FakeWindow::Stampate() const {
+    std::vector<std::string> r;
+    r.reserve(calls.size());
+    for (const Chiamata& c : calls) r.push_back(Stampa(c));
+    return r;
+}
+
 void FakeWindow::SetBandColour(Band b, std::uint32_t colour) {
     Look(b).SetColour(colour);
-    calls.push_back("SetBandColour " + Nome(b) + " " + NomeColore(colour));
+    calls.push_back({Chiamata::Tipo::SetBandColour, b, {}, colour, false, {}});
 }
 
 void FakeWindow::SetBandPresent(Band b) {
     Look(b).SetPresent();
-    calls.push_back("SetBandPresent " + Nome(b));
+    calls.push_back({Chiamata::Tipo::SetBandPresent, b, {}, 0, false, {}});
 }
 
 void FakeWindow::SetBandAbsent(Band b) {
     Look(b).SetAbsent();
-    calls.push_back("SetBandAbsent " + Nome(b));
+    calls.push_back({Chiamata::Tipo::SetBandAbsent, b, {}, 0, false, {}});
 }
 
 void FakeWindow::SetBandOutline(Band b, bool dotted) {
     Look(b).SetOutline(dotted);
-    calls.push_back("SetBandOutline " + Nome(b) + (dotted ? " dotted" : " none"));
+    calls.push_back({Chiamata::Tipo::SetBandOutline, b, {}, 0, dotted, {}});
 }
 
 std::string FakeWindow::GetEditText(Edit e) const { return texts[static_cast<std::size_t>(Indice(e))]; }
 
 void FakeWindow::SetEditText(Edit e, std::string_view text) {
     Text(e) = std::string(text);
-    calls.push_back("SetEditText " + std::string(NomiEdit[static_cast<std::size_t>(Indice(e))]) + " \"" +
-                    std::string(text) + "\"");
+    calls.push_back({Chiamata::Tipo::SetEditText, {}, e, 0, false, std::string(text)});
 }
 
 void FakeWindow::ShowError(std::string_view message) {
     messages.emplace_back(message);
-    calls.push_back("ShowError \"" + std::string(message) + "\"");
+    calls.push_back({Chiamata::Tipo::ShowError, {}, {}, 0, false, std::string(message)});
 }
 
 }  // namespace tarvelo::test

@@ -41,20 +41,25 @@ bool TestoValoreCanonico(std::string_view t) {
     return LeggiNumero(cifre).has_value();
 }
 
-std::string Invarianti::Annota(const std::string& c) {
-    const auto testo = [&c](std::size_t da) { return std::string_view(c).substr(da, c.size() - da - 1); };
-    if (c.starts_with("SetEditText Value \"")) {
-        if (!TestoValoreCanonico(testo(19))) return "not a canonical value text: " + c;
-    } else if (c.starts_with("SetEditText Toll \"")) {
-        if (!Tra(TestiToll, testo(18))) return "not a tolerance text: " + c;
-    } else if (c.starts_with("SetEditText CoeffT \"")) {
-        if (!Tra(TestiCoeffT, testo(20))) return "not a coefficient text: " + c;
-    } else if (c == "ShowError \"Valore non valido!\"" || c == "ShowError \"Tolleranza non valida!\"") {
-        stantia_[4] = stantia_[5] = true;
-    } else if (c == "SetBandPresent Banda5" || c == "SetBandAbsent Banda5") {
-        stantia_[4] = false;
-    } else if (c == "SetBandPresent Banda6" || c == "SetBandAbsent Banda6") {
-        stantia_[5] = false;
+std::string Invarianti::Annota(const Chiamata& c) {
+    using T = Chiamata::Tipo;
+    switch (c.tipo) {
+        case T::SetEditText:
+            if (c.edit == Edit::Value && !TestoValoreCanonico(c.testo)) return "not a canonical value text: " + Stampa(c);
+            if (c.edit == Edit::Toll && !Tra(TestiToll, c.testo)) return "not a tolerance text: " + Stampa(c);
+            if (c.edit == Edit::CoeffT && !Tra(TestiCoeffT, c.testo)) return "not a coefficient text: " + Stampa(c);
+            break;
+        case T::ShowError:
+            // A refused value or tolerance leaves the lookups' paint on bands 5 and 6.
+            if (c.testo == "Valore non valido!" || c.testo == "Tolleranza non valida!") stantia_[4] = stantia_[5] = true;
+            break;
+        case T::SetBandPresent:
+        case T::SetBandAbsent:
+            if (c.banda == Band::Banda5) stantia_[4] = false;
+            if (c.banda == Band::Banda6) stantia_[5] = false;
+            break;
+        case T::SetBandColour:
+        case T::SetBandOutline: break;
     }
     return {};
 }
@@ -73,20 +78,21 @@ std::string VerificaIntervalli(const BandState& s) {
     return {};
 }
 
-std::string Invarianti::Verifica(Motore& m) {
-    const BandState& s = m.s;
+std::string Invarianti::Verifica(const BandState& s, FakeWindow& w) {
     if (std::string fuori = VerificaIntervalli(s); !fuori.empty()) return fuori;
 
     std::string errore;
-    for (const auto& c : m.w.calls) {
+    for (const auto& c : w.calls) {
         if (errore.empty()) errore = Annota(c);
     }
-    m.w.calls.clear();
+    w.calls.clear();
     if (!errore.empty()) return errore;
 
-    const auto& l = m.w.looks;
+    const auto& l = w.looks;
     const auto cb = [](int i) { return ColoriBanda[static_cast<std::size_t>(i)]; };
-    const auto diverso = [&m](const char* banda) { return std::string(banda) + " disagrees: " + m.Indici() + " / " + m.Bande(); };
+    const auto diverso = [&](const char* banda) {
+        return std::string(banda) + " disagrees: " + Indici(s) + " / " + Descrivi(l);
+    };
     recolorata_ = recolorata_ || l[0] != AspettiIniziali[0];
     if (recolorata_ && l[0] != BandLook::Present(cb(s.IdxBanda1))) return diverso("Banda1");
     if (l[1] != BandLook::Present(cb(s.IdxBanda2))) return diverso("Banda2");

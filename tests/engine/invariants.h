@@ -17,10 +17,12 @@ class Invarianti {
 public:
     // Empty when all holds, otherwise what does not. Reads and clears the
     // window's record of calls.
-    std::string Verifica(Motore& m);
+    std::string Verifica(const BandState& s, FakeWindow& w);
+    std::string Verifica(Sessione& m) { return Verifica(m.s(), m.w); }
+    std::string Verifica(Motore& m) { return Verifica(m.s, m.w); }
 
 private:
-    std::string Annota(const std::string& chiamata);
+    std::string Annota(const Chiamata& chiamata);
 
     bool recolorata_ = false;
     std::array<bool, NumeroBande> stantia_{};

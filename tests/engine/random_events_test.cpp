@@ -58,7 +58,7 @@ std::size_t NumeroEventi() {
 }
 
 TEST(RandomEvents, KeepIndexesInRangeAndLooksInStep) {
-    Motore m;
+    Sessione m;
     Generatore g(20261223);
     Invarianti inv;
     const std::size_t eventi = NumeroEventi();
@@ -83,7 +83,7 @@ TEST(RandomEvents, EventsReadFromTextAsWritten) {
 }
 
 TEST(Invarianti, CatchALookThatDisagreesWithTheState) {
-    Motore m;
+    Sessione m;
     Invarianti inv;
     EXPECT_EQ(inv.Verifica(m), "");
     m.w.Look(Band::Banda4).SetColour(0x000000FF);

@@ -223,7 +223,7 @@ TEST(TolleranceSpin, NothingToSnapLeavesValueAndBands) {
         Motore m;
         m.Scrivi(testo, "20%");
         TollDownClick(m.s, m.w);  // to 10%: no one-ohm floor
-        EXPECT_EQ(m.w.calls, (std::vector<std::string>{"SetEditText Toll \"10%\""})) << testo;
+        EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetEditText Toll \"10%\""})) << testo;
         EXPECT_EQ(m.Valore(), testo);
     }
 }
@@ -275,7 +275,7 @@ TEST(CoefficientSpin, NothingToSnapLeavesValueAndBands) {
         Motore m;
         m.Scrivi(value, toll);
         CTDownClick(m.s, m.w);
-        EXPECT_EQ(m.w.calls, (std::vector<std::string>{"SetEditText CoeffT \"200ppm\""})) << value << toll;
+        EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetEditText CoeffT \"200ppm\""})) << value << toll;
         EXPECT_EQ(m.s.IdxToll, 9);
         EXPECT_EQ(m.Indici(), "1 0 11 12 9 8");
     }

@@ -190,7 +190,7 @@ TEST(CercaToll, DottedOutlineOnlyForTwentyAndFifty) {
     EXPECT_EQ(m.Bande(), "scuro nero oro - ~corpo -");
     EXPECT_EQ(CercaToll(m.w, 10), 0);
     EXPECT_EQ(m.Bande(), "scuro nero oro - argento -");
-    EXPECT_EQ(m.w.calls, (std::vector<std::string>{"SetBandOutline Banda5 dotted", "SetBandColour Banda5 corpo",
+    EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetBandOutline Banda5 dotted", "SetBandColour Banda5 corpo",
                                                    "SetBandOutline Banda5 none", "SetBandColour Banda5 argento"}));
 }
 

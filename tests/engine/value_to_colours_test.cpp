@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_names.h"
+#include "examples.h"
 
 #include "fake_window.h"
 #include "value_to_colours.h"
@@ -11,18 +12,6 @@ namespace tarvelo::test {
 namespace {
 
 using Messaggi = std::vector<std::string>;
-
-struct CasoConversione {
-    const char* nome;
-    const char* value;
-    const char* toll;
-    const char* coeff;
-    const char* valueScritto;
-    const char* tollScritto;
-    const char* coeffScritto;
-    const char* bande;
-    const char* indici;
-};
 
 class ConvertiValoreTest : public testing::TestWithParam<CasoConversione> {};
 
@@ -46,51 +35,13 @@ TEST_P(ConvertiValoreTest, DrawsTheCodeAndWritesCanonicalTexts) {
     EXPECT_EQ(m.Indici(), p.indici);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, ConvertiValoreTest,
-    testing::Values(
-        CasoConversione{"FourBandFivePercent", "470000", "5%", "", "470 KW", "5%", "", "giallo viola giallo - oro -",
-                        "4 7 4 12 1 8"},
-        CasoConversione{"MegaPrefix", "0.33M", "10%", "", "330 KW", "10%", "", "arancione arancione giallo - argento -",
-                        "3 3 4 12 0 8"},
-        CasoConversione{"EmptyToleranceIsTwenty", "15K", "", "", " 15 KW", "20%", "",
-                        "marrone verde arancione - ~corpo -", "1 5 3 12 9 8"},
-        CasoConversione{"HalfwayGoesUp", "200", "10%", "", "220 W", "10%", "", "rosso rosso marrone - argento -",
-                        "2 2 1 12 0 8"},
-        CasoConversione{"FiveBandE96", "4800", "1%", "", "4.75 KW", "1%", "", "giallo viola verde marrone marrone -",
-                        "4 7 5 1 3 8"},
-        CasoConversione{"BelowOneOhmFourBand", "0.47", "5%", "", "0.47 W", "5%", "", "giallo viola argento - oro -",
-                        "4 7 10 12 1 8"},
-        CasoConversione{"RaisedToOneOhm", "0.47", "2%", "", "1.00 W", "2%", "", "marrone nero nero argento rosso -",
-                        "1 0 0 10 2 8"},
-        CasoConversione{"OneOhm", "1", "5%", "", "1.0 W", "5%", "", "marrone nero oro - oro -", "1 0 11 12 1 8"},
-        CasoConversione{"WithCoefficient", "10K", "1%", "50", "10.0 KW", "1%", "50ppm",
-                        "marrone nero nero rosso marrone rosso", "1 0 0 2 3 2"},
-        CasoConversione{"CoefficientWithoutUnit", "4700", "1%", "200", "4.75 KW", "1%", "200ppm",
-                        "giallo viola verde marrone marrone nero", "4 7 5 1 3 0"},
-        CasoConversione{"FourBandDropsCoefficient", "4700", "5%", "50ppm", "4.7 KW", "5%", "",
-                        "giallo viola rosso - oro -", "4 7 2 12 1 8"},
-        CasoConversione{"TypedMinusOneIsNoCoefficient", "4700", "1%", "-1", "4.75 KW", "1%", "-1",
-                        "giallo viola verde marrone marrone -", "4 7 5 1 3 8"},
-        CasoConversione{"TypedBelowOneAtTenPercent", "0.245", "10%", "", "0.27 W", "10%", "",
-                        "rosso viola argento - argento -", "2 7 10 12 0 8"},
-        CasoConversione{"ZeroRaisedBelowFivePercent", "0", "0.1%", "", "1.00 W", "0.1%", "",
-                        "marrone nero nero argento viola -", "1 0 0 10 6 8"},
-        CasoConversione{"NearestIsTheSmallestFourBandValue", "0.099", "10%", "", "0.10 W", "10%", "",
-                        "marrone nero argento - argento -", "1 0 10 12 0 8"},
-        CasoConversione{"LargestFourBandDecade", "90G", "10%", "", " 82 GW", "10%", "",
-                        "grigio rosso bianco - argento -", "8 2 9 12 0 8"},
-        CasoConversione{"LargestFiveBandDecade", "97G", "1%", "", "97.6 GW", "1%", "",
-                        "bianco viola blu grigio marrone -", "9 7 6 8 3 8"},
-        CasoConversione{"TextForms", " 4.7 K", " 10 %", "", "4.7 KW", "10%", "", "giallo viola rosso - argento -",
-                        "4 7 2 12 0 8"}),
-    NomeDelCaso{});
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, ConvertiValoreTest, testing::ValuesIn(EsempiConversione), NomeDelCaso{});
 
 TEST(ConvertiValore, CallsTheWindowInOrder) {
     Motore m;
     m.Scrivi("4800", "1%");
     ConvertiValore(m.s, m.w);
-    EXPECT_EQ(m.w.calls, (std::vector<std::string>{
+    EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{
                              // the tolerance lookup, then the nearest-value search
                              "SetBandOutline Banda5 none", "SetBandColour Banda5 marrone",
                              "SetBandOutline Banda5 none", "SetBandColour Banda5 marrone",
@@ -137,7 +88,8 @@ TEST(ConvertiValore, CoefficientOutsideTheTableIsReportedAfterTheCodeIsDrawn) {
     EXPECT_EQ(m.CoeffT(), "");
     EXPECT_EQ(m.Bande(), "giallo blu giallo marrone rosso -");
     EXPECT_EQ(m.s.IdxBanda6, 8);
-    const auto ultime = std::vector<std::string>(m.w.calls.end() - 4, m.w.calls.end());
+    const auto chiamate = m.w.Stampate();
+    const auto ultime = std::vector<std::string>(chiamate.end() - 4, chiamate.end());
     EXPECT_EQ(ultime, (std::vector<std::string>{"SetEditText Toll \"2%\"",
                                                 "ShowError \"Coefficiente di temperatura non valido!\"",
                                                 "SetBandAbsent Banda6", "SetEditText CoeffT \"\""}));

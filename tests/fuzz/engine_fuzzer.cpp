@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     using namespace tarvelo::test;
-    Motore m;
+    Sessione m;
     Invarianti inv;
     std::size_t passo = 0;
     for (const Evento& e : LeggiEventi(std::span(dati, n))) {

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The main window as it opens, what it tells assistive technology, and presses on its bands.
+#include <QAccessible>
+#include <QLabel>
+
+#include "colour_tables.h"
+#include "examples.h"
+#include "main_form_fixture.h"
+
+using namespace tarvelo;
+using namespace tarvelo::test;
+
+class LookTest : public FinestraDiProva {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensAsDesigned() {
+        QCOMPARE(f->objectName(), QStringLiteral("MainForm"));
+        QCOMPARE(f->windowTitle(), QStringLiteral("Calcolatrice per Codice a Colori"));
+        QCOMPARE(Value()->text(), QStringLiteral("1.0 Ω"));
+        QCOMPARE(Value()->TestoMotore(), std::string("1.0 W"));
+        QCOMPARE(Toll()->text(), QStringLiteral("20%"));
+        QCOMPARE(CoeffT()->text(), QString());
+        QCOMPARE(Bande(), QStringLiteral("scuro nero oro - - -"));
+        QCOMPARE(test::ColoreAlCentro(test::Banda(*f, Band::Banda1)), QColor(0x80, 0x40, 0x40));
+        QCOMPARE(test::ColoreAlCentro(test::Banda(*f, Band::Banda3)), QColor(0xFF, 0xCC, 0x00));
+        // An absent band shows the body through it.
+        QCOMPARE(test::ColoreAlCentro(test::Banda(*f, Band::Banda4)), QColor(0xDF, 0xE4, 0xC7));
+        QVERIFY(!f->findChild<QWidget*>(QStringLiteral("Shape2"))->isVisible());
+    }
+
+    void controlsInCreationOrderWithTheirHints() {
+        QStringList nomi;
+        for (const char* n : nomi::Controlli) nomi << QString::fromLatin1(n);
+        QStringList figli;
+        for (QObject* o : f->Client()->children()) {
+            if (o->isWidgetType()) figli << o->objectName();
+        }
+        QCOMPARE(figli, nomi);  // later siblings are drawn over earlier ones
+        const std::pair<const char*, const char*> suggerimenti[] = {
+            {"Shape3", "Un reoforo di un simpatico resistore"},
+            {"Shape1", "Un simpatico resistore"},
+            {"Banda1", "Banda 1 - clicca per cambiare colore"},
+            {"Banda5", "Tolleranza - clicca per cambiare colore"},
+            {"Banda6", "Coefficiente di temperatura - clicca per cambiare colore"},
+            {"Shape5", "L'altro reoforo di un simpatico resistore"},
+            {"BVal2Col", "Determina il codice a colori del valore standard più vicino a quello dato"},
+            {"Toll", "Clicca per scrivere la tolleranza (Vuoto=20%)"},
+            {"BPrevVal", "Mostra il valore standard precedente a quello visualizzato"},
+        };
+        for (const auto& [nome, testo] : suggerimenti) {
+            QCOMPARE(f->findChild<QWidget*>(QString::fromLatin1(nome))->toolTip(), QString::fromUtf8(testo));
+        }
+        QCOMPARE(Bottone(Pulsante::BCol2Val)->text(), QStringLiteral("Colori  => Valore"));
+        QVERIFY(f->findChild<QWidget*>("SpinButton1")->toolTip().isEmpty());
+    }
+
+    void everyControlHasAnAccessibleName() {
+        for (QWidget* w : f->Controlli()) {
+            if (w->objectName() == QLatin1String("Shape2")) continue;  // never shown
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a, qPrintable(w->objectName()));
+            const QString nome = a->text(QAccessible::Name);
+            QVERIFY2(!nome.isEmpty(), qPrintable(w->objectName()));
+            if (!w->toolTip().isEmpty() && !qobject_cast<QPushButton*>(w)) QCOMPARE(nome, w->toolTip());
+        }
+        const auto nome = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        QCOMPARE(nome(Bottone(Pulsante::BVal2Col)), QStringLiteral("Valore => Colori"));
+        QCOMPARE(nome(test::Banda(*f, Band::Banda3)), QStringLiteral("Banda 3 - clicca per cambiare colore"));
+        QCOMPARE(nome(f->findChild<QLabel*>("Label1")), QStringLiteral("Coeff. Temp."));
+        QCOMPARE(nome(Freccia(Spin::Toll, false)), QStringLiteral("Tolleranza successiva"));
+        QCOMPARE(nome(Freccia(Spin::Value, true)), QStringLiteral("Valore successivo"));
+    }
+
+    void bandPresses_data() {
+        QTest::addColumn<int>("caso");
+        for (std::size_t i = 0; i < EsempiPressioni.size(); ++i) QTest::newRow(EsempiPressioni[i].nome) << static_cast<int>(i);
+    }
+
+    void bandPresses() {
+        QFETCH(int, caso);
+        const CasoBande& c = EsempiPressioni[static_cast<std::size_t>(caso)];
+        QWidget* prima = QApplication::focusWidget();
+        const auto tasto = [](MouseButton t) {
+            return t == MouseButton::Left ? Qt::LeftButton : t == MouseButton::Right ? Qt::RightButton : Qt::MiddleButton;
+        };
+        for (const Pressione& p : c.pressioni) QTest::mouseClick(Banda(*f, p.banda), tasto(p.tasto));
+        QCOMPARE(Bande(), QString::fromLatin1(c.bande));
+        QCOMPARE(QString::fromStdString(Indici(f->Stato())), QString::fromLatin1(c.indici));
+        QCOMPARE(QApplication::focusWidget(), prima);  // bands take no focus
+        QCOMPARE(Value()->text(), QStringLiteral("1.0 Ω"));  // no recalculation while the option is off
+        for (int i = 0; i < NumeroBande; ++i) {
+            TShape* b = Banda(*f, static_cast<Band>(i));
+            const BandLook l = b->Aspetto();
+            if (l.solid && !l.dotted) QCOMPARE(ColoreAlCentro(b), Colore(l.fill));
+        }
+    }
+
+    void doubleClickIsTwoPresses() {
+        TShape* b = test::Banda(*f, Band::Banda2);
+        QTest::mouseClick(b, Qt::LeftButton);  // a double click starts with a click
+        QTest::mouseDClick(b, Qt::LeftButton);
+        QCOMPARE(f->Stato().IdxBanda2, 2);
+    }
+
+    void pressesRecalculateWhenAutomatic() {
+        Azione(nomi::AutRic)->trigger();
+        QTest::mouseClick(test::Banda(*f, Band::Banda6), Qt::LeftButton);
+        QCOMPARE(Value()->text(), QStringLiteral("100 Ω"));
+        QCOMPARE(Toll()->text(), QStringLiteral("2%"));
+        QCOMPARE(CoeffT()->text(), QStringLiteral("200ppm"));
+    }
+};
+
+TARVELO_GUI_TEST_MAIN(LookTest)
+#include "look_test.moc"

@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// How the controls and fonts of the main window follow its size.
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include "main_form_fixture.h"
+
+using namespace tarvelo;
+using namespace tarvelo::test;
+
+class ScalingTest : public FinestraDiProva {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void scaling_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("banda1");
+        QTest::addColumn<QRect>("value");
+        QTest::addColumn<QRect>("spin1");  // SpinButton1
+        QTest::addColumn<QRect>("bnext");  // BNextVal
+        QTest::addColumn<QSize>("fontEdit");
+        QTest::addColumn<QSize>("fontPulsanti");
+        QTest::addColumn<QSize>("fontCoeffT");
+        QTest::addColumn<QSize>("fontEtichette");
+        QTest::newRow("design size") << QSize(632, 325) << QRect(190, 10, 31, 121) << QRect(0, 185, 241, 86)
+                                     << QRect(395, 185, 21, 86) << QRect(475, 285, 156, 36)
+                                     << QSize(35, 81) << QSize(8, 16) << QSize(23, 77) << QSize(14, 40);
+        QTest::newRow("800 x 600") << QSize(800, 600) << QRect(240, 18, 39, 223) << QRect(0, 341, 305, 158)
+                                   << QRect(500, 341, 26, 158) << QRect(601, 526, 197, 66)
+                                   << QSize(44, 150) << QSize(10, 30) << QSize(30, 142) << QSize(17, 75);
+        QTest::newRow("twice the design size") << QSize(1264, 650) << QRect(380, 20, 62, 242) << QRect(0, 370, 482, 172)
+                                               << QRect(790, 370, 42, 172) << QRect(950, 570, 312, 72)
+                                               << QSize(70, 162) << QSize(16, 32) << QSize(47, 154) << QSize(28, 81);
+        QTest::newRow("nothing") << QSize(0, 0) << QRect(0, 0, 0, 0) << QRect(0, 0, 0, 0) << QRect(0, 0, 0, 0)
+                                 << QRect(0, 0, 0, 0) << QSize(0, 0) << QSize(0, 0)
+                                 << QSize(0, 0) << QSize(0, 0);
+    }
+
+    void scaling() {
+        QFETCH(QSize, client);
+        QFETCH(QRect, banda1);
+        QFETCH(QRect, value);
+        QFETCH(QRect, spin1);
+        QFETCH(QRect, bnext);
+        QFETCH(QSize, fontEdit);
+        QFETCH(QSize, fontPulsanti);
+        QFETCH(QSize, fontCoeffT);
+        QFETCH(QSize, fontEtichette);
+        const int altezzaMenu = f->menuBar()->height();
+        const QFont fontMenu = f->menuBar()->font();
+        f->Client()->resize(client);
+        QCOMPARE(test::Banda(*f, Band::Banda1)->geometry(), banda1);
+        QCOMPARE(Value()->geometry(), value);
+        QCOMPARE(f->findChild<QWidget*>(QString::fromLatin1(nomi::Spin[0]))->geometry(), spin1);
+        QCOMPARE(Bottone(Pulsante::BNextVal)->geometry(), bnext);
+        const auto richieste = FontPerClient(client);
+        const auto dim = [&](FontScalato s) {
+            const SpecFont& x = richieste[static_cast<std::size_t>(s)];
+            return QSize(x.larghezza, x.altezza);
+        };
+        QCOMPARE(dim(FontScalato::Value), fontEdit);
+        QCOMPARE(dim(FontScalato::Toll), fontEdit);
+        QCOMPARE(dim(FontScalato::Finestra), fontPulsanti);
+        QCOMPARE(dim(FontScalato::CoeffT), fontCoeffT);
+        QCOMPARE(dim(FontScalato::Label2), fontEtichette);
+        QCOMPARE(richieste[0].peso, 700);
+        QCOMPARE(richieste[3].peso, 400);
+        // The realised fonts have the metrics asked for, within a pixel.
+        if (client.height() > 100) {
+            const std::pair<QWidget*, QSize> realizzati[] = {
+                {Value(), fontEdit}, {CoeffT(), fontCoeffT}, {Bottone(Pulsante::BVal2Col), fontPulsanti},
+                {f->findChild<QLabel*>("Label1"), fontEtichette}};
+            for (const auto& [w, atteso] : realizzati) {
+                const QFontMetrics m(w->font());
+                QVERIFY2(qAbs(m.ascent() + m.descent() - atteso.height()) <= 1, qPrintable(w->objectName()));
+                QVERIFY2(qAbs(m.averageCharWidth() - atteso.width()) <= 1, qPrintable(w->objectName()));
+            }
+            QVERIFY(Value()->font().bold());
+            QVERIFY(!CoeffT()->font().bold());
+        }
+        QCOMPARE(f->menuBar()->height(), altezzaMenu);
+        QCOMPARE(f->menuBar()->font(), fontMenu);
+    }
+
+    void scalingBackFromNothingRestoresTheLayout() {
+        f->Client()->resize(0, 0);
+        f->Client()->resize(632, 325);
+        for (std::size_t i = 0; i < RettangoliProgetto.size(); ++i) {
+            QCOMPARE(f->Controlli()[i]->geometry(), RettangoliProgetto[i]);
+        }
+    }
+
+    void opensSizedFromTheScreen() {
+        const QSize schermo = f->screen()->geometry().size();
+        QCOMPARE(f->size(), DimensioneIniziale(schermo));
+        QCOMPARE(DimensioneIniziale({800, 600}), (QSize{640, 371}));
+        QCOMPARE(DimensioneIniziale({640, 480}), (QSize{512, 296}));
+        QCOMPARE(DimensioneIniziale({1024, 768}), (QSize{819, 474}));
+        QCOMPARE(DimensioneIniziale({1280, 1024}), (QSize{1024, 633}));
+        if (schermo == QSize(800, 600)) QCOMPARE(f->size(), QSize(640, 371));
+        // The controls follow the client area that the window got.
+        QCOMPARE(test::Banda(*f, Band::Banda1)->geometry().left(), 190 * f->Client()->width() / 632);
+    }
+};
+
+TARVELO_GUI_TEST_MAIN(ScalingTest)
+#include "scaling_test.moc"

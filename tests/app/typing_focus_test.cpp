@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Typing, Enter and focus changes in the edits, and the messages they may raise.
+#include "examples.h"
+#include "main_form_fixture.h"
+
+using namespace tarvelo;
+using namespace tarvelo::test;
+
+class TypingFocusTest : public FinestraDiProva {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void tabOrderSkipsSpinsAndBands() {
+        f->findChild<QWidget*>("BCol2Val")->setFocus(Qt::TabFocusReason);
+        QStringList giro;
+        for (int i = 0; i < 7; ++i) {
+            giro << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(giro, (QStringList{"BCol2Val", "BVal2Col", "BPrevVal", "BNextVal", "Value", "Toll", "CoeffT"}));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BCol2Val"));
+        QCOMPARE(Freccia(Spin::Toll, true)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(test::Banda(*f, Band::Banda1)->focusPolicy(), Qt::NoFocus);
+    }
+
+    void typedConversions_data() {
+        QTest::addColumn<int>("caso");
+        for (std::size_t i = 0; i < EsempiConversione.size(); ++i) {
+            QTest::newRow(EsempiConversione[i].nome) << static_cast<int>(i);
+        }
+    }
+
+    // Typed as a user would, prefixes in lower case; the window shows "Ω" for
+    // the engine's "W" and moves the focus on.
+    void typedConversions() {
+        QFETCH(int, caso);
+        const CasoConversione& c = EsempiConversione[static_cast<std::size_t>(caso)];
+        const auto mostrato = [](const char* t) { return QString::fromLatin1(t).replace(QLatin1Char('W'), TEdit::Ohm); };
+        Digita(Toll(), QString::fromLatin1(c.toll));
+        Digita(CoeffT(), QString::fromLatin1(c.coeff));
+        Digita(Value(), QString::fromLatin1(c.value).toLower());
+        Invio(Value());
+        QCOMPARE(Value()->text(), mostrato(c.valueScritto));
+        QCOMPARE(Toll()->text(), mostrato(c.tollScritto));
+        QCOMPARE(CoeffT()->text(), QString::fromLatin1(c.coeffScritto));
+        QCOMPARE(Bande(), QString::fromLatin1(c.bande));
+        QCOMPARE(QString::fromStdString(Indici(f->Stato())), QString::fromLatin1(c.indici));
+        QCOMPARE(QApplication::focusWidget(), Toll());
+    }
+
+    void refusedTextsGiveTwoMessagesInOrder() {
+        test::Digita(Toll(), QStringLiteral("3"));
+        test::Digita(Value(), QStringLiteral("abc"));
+        Invio(Value());
+        const auto visti = messaggi->Prendi();
+        QCOMPARE(visti.size(), 2);
+        QCOMPARE(visti[0].testo, QStringLiteral("Valore non valido!"));
+        QCOMPARE(visti[1].testo, QStringLiteral("Tolleranza non valida!"));
+        for (const auto& m : visti) {
+            QCOMPARE(m.titolo, QStringLiteral("Errore!"));
+            QCOMPARE(m.icona, QMessageBox::Critical);
+            QCOMPARE(m.pulsanti, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+        QCOMPARE(Value()->text(), QString());
+        QCOMPARE(Toll()->text(), QString());
+        QCOMPARE(Bande(), QStringLiteral("scuro nero oro - - -"));
+        // The window is active again, with the focus moved on as after any Enter.
+        QTRY_VERIFY(f->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), Toll());
+    }
+
+    void coefficientOutsideTheTable() {
+        test::Digita(Toll(), QStringLiteral("2%"));
+        test::Digita(CoeffT(), QStringLiteral("30"));
+        Invio(CoeffT());
+        QCOMPARE(messaggi->Testi(), QStringList{"Coefficiente di temperatura non valido!"});
+        QCOMPARE(CoeffT()->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), Value());
+    }
+
+    void enterWithAutomaticRecalculationConvertsTwice() {
+        Azione(nomi::AutRic)->trigger();
+        test::Digita(Value(), QStringLiteral("abc"));
+        Invio(Value());
+        // Once from Enter, once from leaving Value; the message boxes are no exits.
+        QCOMPARE(messaggi->Testi(), (QStringList{"Valore non valido!", "Valore non valido!"}));
+        QCOMPARE(QApplication::focusWidget(), Toll());
+        QTest::qWait(50);
+        QCOMPARE(messaggi->Prendi().size(), 0);
+    }
+
+    void enterMovesTheFocusOn() {
+        Value()->setFocus(Qt::TabFocusReason);
+        Invio(Value());
+        QCOMPARE(QApplication::focusWidget(), Toll());
+        Invio(Toll());
+        QCOMPARE(QApplication::focusWidget(), CoeffT());
+        Invio(CoeffT());
+        QCOMPARE(QApplication::focusWidget(), Value());
+    }
+
+    void leavingAnEditConvertsOnlyWhenAutomatic() {
+        test::Digita(Value(), QStringLiteral("4700"));
+        QTest::mouseClick(Toll(), Qt::LeftButton);
+        QCOMPARE(Value()->text(), QStringLiteral("4700"));
+        Azione(nomi::AutRic)->trigger();
+        test::Digita(Value(), QStringLiteral("4800"));
+        QTest::mouseClick(Toll(), Qt::LeftButton);
+        QCOMPARE(Value()->text(), QStringLiteral("4.7 KΩ"));
+        QCOMPARE(Bande(), QStringLiteral("giallo viola rosso - ~corpo -"));
+    }
+
+    void typingLimitsAndCapitals() {
+        test::Digita(Value(), QStringLiteral("1234567890"));
+        QCOMPARE(Value()->text(), QStringLiteral("123456789"));
+        test::Digita(Value(), QStringLiteral("4k7w"));
+        QCOMPARE(Value()->text(), QStringLiteral("4K7Ω"));
+        QCOMPARE(Value()->TestoMotore(), std::string("4K7W"));
+        test::Digita(Toll(), QStringLiteral("12345"));
+        QCOMPARE(Toll()->text(), QStringLiteral("1234"));
+        test::Digita(CoeffT(), QStringLiteral("123456789"));
+        QCOMPARE(CoeffT()->text(), QStringLiteral("12345678"));
+        // The program's own texts are not limited.
+        for (int i = 0; i < 6; ++i) QTest::mouseClick(Freccia(Spin::Toll, false), Qt::LeftButton);
+        QCOMPARE(Toll()->text(), QStringLiteral("0.25%"));
+        Toll()->setFocus();
+        Toll()->end(false);
+        QTest::keyClick(Toll(), Qt::Key_Backspace);
+        QCOMPARE(Toll()->text(), QStringLiteral("0.25"));
+    }
+};
+
+TARVELO_GUI_TEST_MAIN(TypingFocusTest)
+#include "typing_focus_test.moc"
