@@ -2,6 +2,7 @@
 // Presses on the six bands: each band's colour cycle and the rules between bands.
 #include "band_editing.h"
 
+#include "band_paint.h"
 #include "colour_tables.h"
 #include "colours_to_value.h"
 
@@ -9,15 +10,11 @@ namespace tarvelo {
 
 namespace {
 
-void Colora(WindowOps& w, Band b, std::int16_t idx) { w.SetBandColour(b, ColoriBanda[static_cast<std::size_t>(idx)]); }
-
-void ColoraToll(WindowOps& w, std::int16_t idx) { w.SetBandColour(Band::Banda5, ColoriToll[static_cast<std::size_t>(idx)]); }
-
 // Band 3 is a digit whenever band 4 is there.
 void Banda3ComeCifra(BandState& s, WindowOps& w) {
     if (s.IdxBanda3 > 9) {
         s.IdxBanda3 = 0;
-        Colora(w, Band::Banda3, 0);
+        ColoraCifra(w, Band::Banda3, 0);
     }
 }
 
@@ -45,7 +42,7 @@ void Banda1MouseDown(BandState& s, WindowOps& w, MouseButton b) {
         x = static_cast<std::int16_t>((x - 1) % 10);
         if (x < 1) x = 9;
     }
-    Colora(w, Band::Banda1, x);
+    ColoraCifra(w, Band::Banda1, x);
     Ricalcola(s, w);
 }
 
@@ -57,7 +54,7 @@ void Banda2MouseDown(BandState& s, WindowOps& w, MouseButton b) {
         --x;
         if (x < 0) x = 9;
     }
-    Colora(w, Band::Banda2, x);
+    ColoraCifra(w, Band::Banda2, x);
     Ricalcola(s, w);
 }
 
@@ -81,7 +78,7 @@ void Banda3MouseDown(BandState& s, WindowOps& w, MouseButton b) {
             x = 9;
         }
     }
-    Colora(w, Band::Banda3, x);
+    ColoraCifra(w, Band::Banda3, x);
     Ricalcola(s, w);
 }
 
@@ -95,7 +92,7 @@ void Banda4MouseDown(BandState& s, WindowOps& w, MouseButton b) {
     }
     if (x < Banda4Assente) {
         w.SetBandPresent(Band::Banda4);
-        Colora(w, Band::Banda4, x);
+        ColoraCifra(w, Band::Banda4, x);
         Banda3ComeCifra(s, w);
         TolleranzaACinqueBande(s, w);
     } else {
@@ -128,7 +125,7 @@ void Banda5MouseDown(BandState& s, WindowOps& w, MouseButton b) {
             w.SetBandPresent(Band::Banda4);
             if (s.IdxBanda4 == Banda4Assente) {
                 s.IdxBanda4 = 0;
-                Colora(w, Band::Banda4, 0);
+                ColoraCifra(w, Band::Banda4, 0);
             }
             Banda3ComeCifra(s, w);
         } else {
@@ -158,12 +155,12 @@ void Banda6MouseDown(BandState& s, WindowOps& w, MouseButton b) {
         w.SetBandAbsent(Band::Banda6);
     } else {
         w.SetBandPresent(Band::Banda6);
-        w.SetBandColour(Band::Banda6, ColoriCoeffT[static_cast<std::size_t>(x)]);
+        ColoraCoeffT(w, x);
         Banda3ComeCifra(s, w);
         if (s.IdxBanda4 == Banda4Assente) {
             s.IdxBanda4 = 0;
             w.SetBandPresent(Band::Banda4);
-            Colora(w, Band::Banda4, 0);
+            ColoraCifra(w, Band::Banda4, 0);
         }
         TolleranzaACinqueBande(s, w);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <system_error>
 
+#include "band_paint.h"
 #include "colour_tables.h"
 #include "decimal.h"
 
@@ -104,23 +105,16 @@ std::optional<double> LeggiNumero(std::string_view t) {
 }
 
 std::optional<std::int16_t> LeggiIntero(std::string_view t) {
-    std::size_t i = SaltaBianchi(t);
-    bool negativo = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativo = t[i++] == '-';
-    const std::size_t inizio = i;
-    i = SaltaCifre(t, i);
-    if (i == inizio || i != t.size()) return std::nullopt;
-    // Read as a negative number, which reaches -32768 too.
-    int v = 0;
-    for (std::size_t k = inizio; k < i; ++k) {
-        v = v * 10 - (t[k] - '0');
-        if (v < -32768) return std::nullopt;
+    t.remove_prefix(SaltaBianchi(t));
+    // from_chars takes a minus but not a plus.
+    if (t.starts_with('+')) {
+        t.remove_prefix(1);
+        if (t.starts_with('-')) return std::nullopt;
     }
-    if (!negativo) {
-        if (v < -32767) return std::nullopt;
-        v = -v;
-    }
-    return static_cast<std::int16_t>(v);
+    std::int16_t v = 0;
+    const auto [fine, errore] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (errore != std::errc{} || fine != t.data() + t.size()) return std::nullopt;
+    return v;
 }
 
 std::string TogliSimboli(std::string testo) {
@@ -212,7 +206,7 @@ int CercaToll(WindowOps& w, double tolleranza) {
     const int i = IndiceToll(tolleranza);
     if (i >= 0) {
         w.SetBandOutline(Band::Banda5, tolleranza == 20.0 || tolleranza == 50.0);
-        w.SetBandColour(Band::Banda5, ColoriToll[static_cast<std::size_t>(i)]);
+        ColoraToll(w, static_cast<std::int16_t>(i));
     }
     return i;
 }
@@ -222,7 +216,7 @@ std::int16_t CercaCoeffT(WindowOps& w, std::int16_t coefficiente) {
     const auto& numeri = NumeriCoeffT();
     for (std::size_t i = 0; i < numeri.size(); ++i) {
         if (numeri[i] == coefficiente) {
-            w.SetBandColour(Band::Banda6, ColoriCoeffT[i]);
+            ColoraCoeffT(w, static_cast<std::int16_t>(i));
             risultato = static_cast<std::int16_t>(i);
         }
     }

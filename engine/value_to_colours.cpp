@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "band_paint.h"
 #include "colour_tables.h"
 #include "decimal.h"
 #include "series.h"
@@ -84,7 +85,6 @@ bool ValoreAColori(BandState& s, WindowOps& w, double valore, double tolleranza,
     if (!Mostrabile(c, tolleranza)) return false;
     const bool treCifre = tolleranza < SogliaQuattroBande;
     const bool tollNota = IndiceToll(tolleranza) >= 0;
-    const auto colora = [&w](Band b, std::int16_t idx) { w.SetBandColour(b, ColoriBanda[static_cast<std::size_t>(idx)]); };
 
     if (!treCifre) {
         w.SetBandAbsent(Band::Banda4);
@@ -96,9 +96,9 @@ bool ValoreAColori(BandState& s, WindowOps& w, double valore, double tolleranza,
         s.IdxBanda4 = Banda4Assente;
         if (tollNota) s.IdxBanda5 = static_cast<std::int16_t>(CercaToll(w, tolleranza));
         s.IdxBanda6 = Banda6Assente;
-        colora(Band::Banda1, s.IdxBanda1);
-        colora(Band::Banda2, s.IdxBanda2);
-        colora(Band::Banda3, s.IdxBanda3);
+        ColoraCifra(w, Band::Banda1, s.IdxBanda1);
+        ColoraCifra(w, Band::Banda2, s.IdxBanda2);
+        ColoraCifra(w, Band::Banda3, s.IdxBanda3);
     } else {
         w.SetBandPresent(Band::Banda4);
         if (tollNota) w.SetBandPresent(Band::Banda5);
@@ -110,16 +110,16 @@ bool ValoreAColori(BandState& s, WindowOps& w, double valore, double tolleranza,
         s.IdxBanda6 = CercaCoeffT(w, coefficiente);
         if (s.IdxBanda6 >= 0) {
             w.SetBandPresent(Band::Banda6);
-            w.SetBandColour(Band::Banda6, ColoriCoeffT[static_cast<std::size_t>(s.IdxBanda6)]);
+            ColoraCoeffT(w, s.IdxBanda6);
         } else {
             w.SetBandAbsent(Band::Banda6);
         }
-        colora(Band::Banda1, s.IdxBanda1);
-        colora(Band::Banda2, s.IdxBanda2);
-        colora(Band::Banda3, s.IdxBanda3);
-        colora(Band::Banda4, s.IdxBanda4);
+        ColoraCifra(w, Band::Banda1, s.IdxBanda1);
+        ColoraCifra(w, Band::Banda2, s.IdxBanda2);
+        ColoraCifra(w, Band::Banda3, s.IdxBanda3);
+        ColoraCifra(w, Band::Banda4, s.IdxBanda4);
     }
-    if (tollNota) w.SetBandColour(Band::Banda5, ColoriToll[static_cast<std::size_t>(s.IdxBanda5)]);
+    if (tollNota) ColoraToll(w, s.IdxBanda5);
     return true;
 }
 

@@ -13,8 +13,6 @@ class TCodCol : public FinestraSecondaria {
 public:
     explicit TCodCol(QWidget* parent = nullptr);
 
-    static constexpr int NumeroEtichette = 65;
-
     void Button1Click();
 
 protected:

@@ -113,7 +113,6 @@ void TabbedNotebook::ImpostaPagina(int indice) {
     corrente_ = indice;
     pagine_->setCurrentIndex(indice);
     Ordina();
-    Q_EMIT paginaCambiata(indice);
 }
 
 void TabbedNotebook::Ordina() {

@@ -56,9 +56,6 @@ public:
     [[nodiscard]] QRect RettangoloScheda(int indice) const;
     void ImpostaFontSchede(const QFont& font);
 
-Q_SIGNALS:
-    void paginaCambiata(int indice);
-
 private:
     void Ordina();
 

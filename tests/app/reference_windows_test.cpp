@@ -158,7 +158,7 @@ private Q_SLOTS:
             // The fill as painted, at a corner of the cell where no text is.
             QCOMPARE(immagine.pixelColor(l->geometry().topLeft() + QPoint(1, 1)), sfondo);
         }
-        QCOMPARE(app->CodCol.findChildren<QLabel*>().size(), TCodCol::NumeroEtichette);
+        QCOMPARE(app->CodCol.findChildren<QLabel*>().size(), 5 * 13);
     }
 
     void helpOpensOnFileThenOnThePageLastChosen() {

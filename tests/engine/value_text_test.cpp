@@ -61,6 +61,10 @@ TEST(LeggiIntero, ReadsSixteenBitWholeNumbersOnly) {
     EXPECT_EQ(LeggiIntero(""), std::nullopt);
     EXPECT_EQ(LeggiIntero("-"), std::nullopt);
     EXPECT_EQ(LeggiIntero("50PPM"), std::nullopt);
+    EXPECT_EQ(LeggiIntero("  -7"), std::int16_t{-7});
+    EXPECT_EQ(LeggiIntero("+"), std::nullopt);
+    EXPECT_EQ(LeggiIntero("+-5"), std::nullopt);
+    EXPECT_EQ(LeggiIntero("--5"), std::nullopt);
 }
 
 TEST(TogliSimboli, DropsOhmSignBlanksPercentAndPpm) {
