@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "colour_tables.h"
-#include "shape.h"
+#include "qt_colour.h"
 
 namespace tarvelo {
 

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-15}
 cmake --preset release -DTARVELO_TESTS=ON -DTARVELO_BENCH=ON >/dev/null
 cmake --build --preset release --target tarvelo tarvelo_widget_floor tarvelo_map_timer >/dev/null
-. tests/e2e/xvfb.sh
+. scripts/xvfb.sh
 avvia_xvfb 1024x768
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

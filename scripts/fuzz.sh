@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Builds the engine fuzzer and runs it for a given time (60 seconds unless
-# told), starting from the seeds; new inputs go to build/fuzz/corpus, any
-# crash to build/fuzz/crash-*.
+# Builds the engine fuzzer, replays every seed as a test, then fuzzes for a
+# given time (60 seconds unless told) from the seeds; new inputs go to
+# build/fuzz/corpus, any crash to build/fuzz/crash-*.
 #
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 secondi=${1:-60}
 cmake --preset fuzz -DTARVELO_WERROR=ON >/dev/null
-cmake --build --preset fuzz --target tarvelo_engine_fuzzer >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target tarvelo_engine_fuzzer >/dev/null
+ctest --preset fuzz -L fuzz
 mkdir -p build/fuzz/corpus
 registro=build/fuzz/fuzz.log
 codice=0

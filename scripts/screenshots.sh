@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 cmake --preset release >/dev/null
 cmake --build --preset release --target tarvelo >/dev/null
-. tests/e2e/xvfb.sh
+. scripts/xvfb.sh
 avvia_xvfb 1024x768
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR

@@ -18,9 +18,6 @@ export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 echo "== fuzzer: every seed, then a short run"
-cmake --preset fuzz -DTARVELO_WERROR=ON >/dev/null
-cmake --build --preset fuzz -j "$jobs" --target tarvelo_engine_fuzzer
-ctest --preset fuzz -L fuzz
 scripts/fuzz.sh 60
 
 for preset in default asan; do

@@ -6,7 +6,7 @@
 set -euo pipefail
 programma=$1
 cartella=${2:-.}
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 
 avvia_xvfb 1024x768
 "$programma" &

@@ -6,7 +6,7 @@
 set -euo pipefail
 cartella_build=$1
 lavoro=$(mktemp -d)
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 
 (cd "$cartella_build" && cpack -G DEB -B "$lavoro/pacchetto" >/dev/null)
 deb=$(ls "$lavoro"/pacchetto/tarvelo_*.deb)

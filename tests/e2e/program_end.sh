@@ -5,7 +5,7 @@
 set -euo pipefail
 programma=$1
 chiudi=$2
-. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/../../scripts/xvfb.sh"
 avvia_xvfb 1024x768
 
 avvia() {

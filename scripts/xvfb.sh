@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Sourced by the end-to-end tests: a private X server on a free display, and
-# helpers to look at the screen. Needs Xvfb, xdotool and ImageMagick.
+# Sourced by the end-to-end tests, the start-up benchmark and the screenshot
+# script: a private X server on a free display, and helpers to look at the
+# screen. Needs Xvfb, xdotool and ImageMagick.
 
 avvia_xvfb() {  # avvia_xvfb WIDTHxHEIGHT
   local fd_file
