@@ -6,26 +6,64 @@
 #include <QKeyEvent>
 #include <QValidator>
 
+#include <utility>
+
 namespace tarvelo {
 
 const QChar TEdit::Ohm{0x03A9};
 
 namespace {
 
-// Runs on what the user types or pastes, never on texts set by the program.
+// Runs on every change of the text, typed, pasted, dropped or undone. What the
+// user puts in is cut to what fits, as the platform the window comes from
+// does: a keystroke that does not fit is refused, a paste keeps its first
+// characters. Nothing is ever judged Invalid, which would leave Qt accepting
+// every later change unchecked; a refusal puts the text back as it was.
 class FiltroDigitazione : public QValidator {
 public:
     FiltroDigitazione(const TEdit::Opzioni& opzioni, TEdit* edit) : QValidator(edit), opzioni_(opzioni), edit_(edit) {}
 
-    State validate(QString& testo, int&) const override {
+    State validate(QString& testo, int& pos) const override {
+        if (edit_->ScriveIlProgramma()) return Acceptable;
         if (opzioni_.maiuscole) testo = testo.toUpper();
         if (opzioni_.simboloOhm) testo.replace(QLatin1Char('W'), TEdit::Ohm);
-        // Deleting is always allowed, even from a longer text the program wrote.
-        if (testo.size() > opzioni_.limite && testo.size() > edit_->TestoPrecedente().size()) return Invalid;
+        const TEdit::Prima& prima = edit_->StatoPrecedente();
+        // Within the limit, or not longer than before: deleting always works,
+        // even from a longer text the program wrote.
+        if (testo.size() <= opzioni_.limite || testo.size() <= prima.testo.size()) return Acceptable;
+
+        const auto [inizio, fine] = Tenuti(prima, testo);
+        const qsizetype spazio = opzioni_.limite - inizio - fine;
+        if (spazio <= 0) {
+            testo = prima.testo;
+            pos = static_cast<int>(prima.a);
+            return Acceptable;
+        }
+        testo = testo.left(inizio + spazio) + testo.right(fine);
+        pos = static_cast<int>(inizio + spazio);
         return Acceptable;
     }
 
 private:
+    // How many characters at the start and at the end of the old text the
+    // change kept: those around the selection it replaced, when the new text
+    // shows them, else as many as the two texts share.
+    static std::pair<qsizetype, qsizetype> Tenuti(const TEdit::Prima& prima, const QString& testo) {
+        const QString& vecchio = prima.testo;
+        const qsizetype dopo = vecchio.size() - prima.a;
+        if (testo.size() >= prima.da + dopo && testo.startsWith(QStringView(vecchio).left(prima.da)) &&
+            testo.endsWith(QStringView(vecchio).right(dopo))) {
+            return {prima.da, dopo};
+        }
+        qsizetype inizio = 0;
+        while (inizio < vecchio.size() && vecchio[inizio] == testo[inizio]) ++inizio;
+        qsizetype fine = 0;
+        while (fine < vecchio.size() - inizio && vecchio[vecchio.size() - 1 - fine] == testo[testo.size() - 1 - fine]) {
+            ++fine;
+        }
+        return {inizio, fine};
+    }
+
     TEdit::Opzioni opzioni_;
     TEdit* edit_;
 };
@@ -34,8 +72,11 @@ private:
 
 TEdit::TEdit(const Opzioni& opzioni, QWidget* parent) : QLineEdit(parent), opzioni_(opzioni) {
     setValidator(new FiltroDigitazione(opzioni_, this));
-    // By the time a change is validated text() already holds it.
-    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { precedente_ = t; });
+    // By the time a change is validated text() already holds it; these
+    // signals come only after, so they keep the state before it.
+    connect(this, &QLineEdit::textChanged, this, &TEdit::Ricorda);
+    connect(this, &QLineEdit::selectionChanged, this, &TEdit::Ricorda);
+    connect(this, &QLineEdit::cursorPositionChanged, this, &TEdit::Ricorda);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -48,7 +89,19 @@ std::string TEdit::TestoMotore() const {
 void TEdit::ImpostaTestoMotore(std::string_view testo) {
     QString t = QString::fromUtf8(testo.data(), static_cast<qsizetype>(testo.size()));
     if (opzioni_.simboloOhm) t.replace(QLatin1Char('W'), Ohm);
+    scriveIlProgramma_ = true;
     setText(t);
+    scriveIlProgramma_ = false;
+}
+
+void TEdit::Ricorda() {
+    prima_.testo = text();
+    if (hasSelectedText()) {
+        prima_.da = selectionStart();
+        prima_.a = prima_.da + selectionLength();
+    } else {
+        prima_.da = prima_.a = cursorPosition();
+    }
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {

@@ -24,9 +24,18 @@ public:
     TEdit(const Opzioni& opzioni, QWidget* parent);
 
     [[nodiscard]] std::string TestoMotore() const;
+    // The program's texts go in whole, even over the typing limit.
     void ImpostaTestoMotore(std::string_view testo);
-    // The text before the change being typed.
-    [[nodiscard]] const QString& TestoPrecedente() const { return precedente_; }
+
+    // The text and selection (or cursor, when both ends meet) just before the
+    // change being made; a change replaces that selection.
+    struct Prima {
+        QString testo;
+        qsizetype da = 0;
+        qsizetype a = 0;
+    };
+    [[nodiscard]] const Prima& StatoPrecedente() const { return prima_; }
+    [[nodiscard]] bool ScriveIlProgramma() const { return scriveIlProgramma_; }
 
     static const QChar Ohm;
 
@@ -42,8 +51,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void Ricorda();
+
     Opzioni opzioni_;
-    QString precedente_;
+    Prima prima_;
+    bool scriveIlProgramma_ = false;
 };
 
 }  // namespace tarvelo
