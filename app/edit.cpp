@@ -2,8 +2,10 @@
 // An edit of the main window: typing limit, capitals, the ohm sign, Enter and exit.
 #include "edit.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QValidator>
 
 #include <utility>
@@ -111,8 +113,20 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    const auto motivo = event->reason();
-    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) Q_EMIT uscita();
+    // Qt has already moved the focus on: only a move to another control of
+    // this window is an exit. The menu bar, a menu, a message box, another
+    // window or the window losing activation are not, and the focus comes
+    // back here from them as if nothing had happened.
+    switch (event->reason()) {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason: return;
+        default: break;
+    }
+    const QWidget* nuovo = QApplication::focusWidget();
+    if (nuovo && nuovo != this && nuovo->window() == window() && !qobject_cast<const QMenuBar*>(nuovo)) {
+        Q_EMIT uscita();
+    }
 }
 
 }  // namespace tarvelo

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 
 #include "edit.h"
+#include "push_button.h"
 #include "resval.h"
 #include "shape.h"
 #include "spin_button.h"
@@ -31,7 +33,7 @@ QLabel* CreaEtichetta(QWidget* client, const DescrizioneControllo& d) {
 }
 
 QPushButton* CreaPulsante(QWidget* client, const DescrizioneControllo& d) {
-    auto* b = new QPushButton(Utf8(d.testo), client);
+    auto* b = new TPulsante(Utf8(d.testo), client);
     // A button is announced by its caption, and its hint tells what it does.
     b->setAccessibleName(b->text());
     b->setAccessibleDescription(Utf8(d.suggerimento));
@@ -111,6 +113,10 @@ void TMainForm::CreaMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("MainMenu1"));
     Calcolatrice* m = motore_.get();
+
+    // F10 opens the first menu, as on the other desktops.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            [barra] { barra->setActiveAction(barra->actions().constFirst()); });
 
     QMenu* file = barra->addMenu(QStringLiteral("&File"));
     connect(Voce(file, "&Esci", nomi::Esci), &QAction::triggered, this, [] { QApplication::quit(); });

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Typing, Enter and focus changes in the edits, and the messages they may raise.
+#include <QMenuBar>
+#include <QSignalSpy>
+
 #include "examples.h"
 #include "main_form_fixture.h"
 
@@ -108,6 +111,84 @@ private Q_SLOTS:
         QTest::mouseClick(Toll(), Qt::LeftButton);
         QCOMPARE(Value()->text(), QStringLiteral("4.7 KΩ"));
         QCOMPARE(Bande(), QStringLiteral("giallo viola rosso - ~corpo -"));
+    }
+
+    // Opening the menu from the keyboard and closing it again leaves the edit
+    // as it was: only the focus moving to another control is an exit.
+    void menuKeysAreNoExit_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<int>("modificatori");
+        for (const char* testo : {"4800", "abc"}) {
+            const QString t = QString::fromLatin1(testo);
+            QTest::addRow("Alt+O, %s", testo) << t << int(Qt::Key_O) << int(Qt::AltModifier);
+            QTest::addRow("Alt+F, %s", testo) << t << int(Qt::Key_F) << int(Qt::AltModifier);
+            QTest::addRow("F10, %s", testo) << t << int(Qt::Key_F10) << int(Qt::NoModifier);
+        }
+    }
+
+    void menuKeysAreNoExit() {
+        QFETCH(QString, testo);
+        QFETCH(int, tasto);
+        QFETCH(int, modificatori);
+        Azione(nomi::AutRic)->trigger();
+        test::Digita(Value(), testo);
+        const QString bande = Bande();
+        QTest::keyClick(Value(), static_cast<Qt::Key>(tasto), Qt::KeyboardModifiers(modificatori));
+        QVERIFY(QApplication::activePopupWidget());
+        // Escape closes the menu, a second one leaves the menu bar.
+        for (int i = 0; i < 2; ++i) {
+            QWidget* dove = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : QApplication::focusWidget();
+            QTest::keyClick(dove, Qt::Key_Escape);
+        }
+        QVERIFY(!QApplication::activePopupWidget());
+        QCOMPARE(QApplication::focusWidget(), Value());
+        QCOMPARE(Value()->text(), testo.toUpper());
+        QCOMPARE(Bande(), bande);
+        QCOMPARE(messaggi->Testi(), QStringList{});
+        // Moving on for real still is an exit.
+        QTest::mouseClick(Toll(), Qt::LeftButton);
+        QCOMPARE(messaggi->Testi().size(), testo == QLatin1String("abc") ? 1 : 0);
+    }
+
+    void menuOpenedWithTheMouseIsNoExit() {
+        Azione(nomi::AutRic)->trigger();
+        test::Digita(Value(), QStringLiteral("abc"));
+        QMenuBar* barra = f->menuBar();
+        QAction* primo = barra->actions().constFirst();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(primo).center());
+        QVERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        if (QApplication::focusWidget() != Value()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), Value());
+        QCOMPARE(Value()->text(), QStringLiteral("ABC"));
+        QCOMPARE(messaggi->Testi(), QStringList{});
+    }
+
+    // Enter and the keypad's Enter click a focused button, as Space does.
+    void enterClicksTheFocusedButton_data() {
+        QTest::addColumn<int>("pulsante");
+        QTest::addColumn<int>("tasto");
+        QTest::addColumn<int>("modificatori");
+        for (int p = 0; p < 4; ++p) {
+            const char* nome = nomi::Pulsanti[static_cast<std::size_t>(p)];
+            QTest::addRow("%s, Return", nome) << p << int(Qt::Key_Return) << int(Qt::NoModifier);
+            QTest::addRow("%s, keypad Enter", nome) << p << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+            QTest::addRow("%s, Space", nome) << p << int(Qt::Key_Space) << int(Qt::NoModifier);
+        }
+    }
+
+    void enterClicksTheFocusedButton() {
+        QFETCH(int, pulsante);
+        QFETCH(int, tasto);
+        QFETCH(int, modificatori);
+        QPushButton* b = Bottone(static_cast<Pulsante>(pulsante));
+        b->setFocus(Qt::TabFocusReason);
+        QSignalSpy clic(b, &QPushButton::clicked);
+        QTest::keyClick(b, static_cast<Qt::Key>(tasto), Qt::KeyboardModifiers(modificatori));
+        QTRY_COMPARE(clic.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), b);
     }
 
     void typingLimitsAndCapitals() {
