@@ -10,9 +10,11 @@
 
 namespace tarvelo {
 
-// Faces by their classic names (classic_fonts.h); pixel size and stretch
-// chosen so that the font's cell height (ascent + descent) and average
-// character width match. The metrics of each face are measured once and kept.
+// Faces by their classic names (classic_fonts.h). The pixel size is the one
+// whose cell height (ascent + descent) comes nearest the request, the stretch
+// the one whose average character width does, each found by measuring the
+// estimate and its neighbours; ties go to the smaller. Every request is
+// realised once and kept, so a window resized back and forth measures nothing.
 class FontRealiser {
 public:
     QFont Realizza(const SpecFont& richiesta);
@@ -22,10 +24,10 @@ private:
         double altezza;    // cell height per pixel of size
         double larghezza;  // average width per pixel of size
     };
-    // Those of the Liberation faces, close enough to start from.
-    static constexpr Proporzioni ProporzioniTipiche{1.11, 0.55};
+    Proporzioni Misura(const QFont& faccia);
 
-    QHash<QString, Proporzioni> misure_;
+    QHash<QString, Proporzioni> proporzioni_;  // by face
+    QHash<QString, QFont> realizzati_;         // by face and request
 };
 
 }  // namespace tarvelo

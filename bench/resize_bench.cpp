@@ -22,6 +22,20 @@ void BM_FormResizeTo4K(benchmark::State& state) {
 }
 BENCHMARK(BM_FormResizeTo4K)->Unit(benchmark::kMillisecond);
 
+// A drag of the window's corner: every step a size not seen before, so no
+// font comes from a cache.
+void BM_FormResizeDrag(benchmark::State& state) {
+    tarvelo::TMainForm f;
+    f.show();
+    QWidget* client = f.Client();
+    int passo = 0;
+    for (auto _ : state) {
+        ++passo;
+        client->resize(632 + passo % 3000, 325 + (passo / 3000) % 1500 + passo % 7);
+    }
+}
+BENCHMARK(BM_FormResizeDrag)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

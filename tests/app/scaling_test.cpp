@@ -65,15 +65,14 @@ private Q_SLOTS:
         QCOMPARE(dim(FontScalato::Label2), fontEtichette);
         QCOMPARE(richieste[0].peso, 700);
         QCOMPARE(richieste[3].peso, 400);
-        // The realised fonts have the metrics asked for, within a pixel.
+        // The realised fonts have the metrics asked for, where the face can hit them.
         if (client.height() > 100) {
             const std::pair<QWidget*, QSize> realizzati[] = {
                 {Value(), fontEdit}, {CoeffT(), fontCoeffT}, {Bottone(Pulsante::BVal2Col), fontPulsanti},
                 {f->findChild<QLabel*>("Label1"), fontEtichette}};
             for (const auto& [w, atteso] : realizzati) {
                 const QFontMetrics m(w->font());
-                QVERIFY2(qAbs(m.ascent() + m.descent() - atteso.height()) <= 1, qPrintable(w->objectName()));
-                QVERIFY2(qAbs(m.averageCharWidth() - atteso.width()) <= 1, qPrintable(w->objectName()));
+                QCOMPARE(QSize(m.averageCharWidth(), m.ascent() + m.descent()), atteso);
             }
             QVERIFY(Value()->font().bold());
             QVERIFY(!CoeffT()->font().bold());
