@@ -20,7 +20,7 @@ void TFrStd::Costruisci() {
     Std->setObjectName(QStringLiteral("Std"));
     OKButt->setObjectName(QStringLiteral("OKButt"));
     setFont(FontClassico("System", 17));
-    Std->setFont(FontClassico("Poster Bodoni ATT", 29, true));
+    Std->setFont(FontClassico("Poster Bodoni ATT", 33, true));
     Std->setSelectionMode(QAbstractItemView::SingleSelection);
     Std->setSortingEnabled(false);
     QPalette p = Std->palette();

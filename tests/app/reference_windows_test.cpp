@@ -2,6 +2,7 @@
 // The reference windows as the menu opens them: contents, hiding, and memory of their state.
 #include <QAction>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -255,6 +256,10 @@ private Q_SLOTS:
         }
         QCOMPARE(app->FrStd.windowTitle(), titolo);
         QCOMPARE(Visibili("FrStd"), 1);
+        // A character height of 33 pixels, as every window's fonts are given.
+        const QFontInfo carattere(lista->font());
+        QCOMPARE(carattere.pixelSize(), 33);
+        QVERIFY(carattere.bold());
     }
 };
 
