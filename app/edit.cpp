@@ -4,10 +4,15 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
 
+#include <algorithm>
 #include <utility>
 
 namespace tarvelo {
@@ -79,6 +84,8 @@ TEdit::TEdit(const Opzioni& opzioni, QWidget* parent) : QLineEdit(parent), opzio
     connect(this, &QLineEdit::textChanged, this, &TEdit::Ricorda);
     connect(this, &QLineEdit::selectionChanged, this, &TEdit::Ricorda);
     connect(this, &QLineEdit::cursorPositionChanged, this, &TEdit::Ricorda);
+    connect(this, &QLineEdit::textChanged, this, &TEdit::Adatta);
+    richiesto_ = font();
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -94,6 +101,46 @@ void TEdit::ImpostaTestoMotore(std::string_view testo) {
     scriveIlProgramma_ = true;
     setText(t);
     scriveIlProgramma_ = false;
+}
+
+void TEdit::ImpostaFont(const QFont& font) {
+    richiesto_ = font;
+    Adatta();
+}
+
+void TEdit::ImpostaMargineDestro(int pixel) {
+    if (textMargins().right() == pixel) return;
+    setTextMargins(0, 0, pixel, 0);
+    Adatta();
+}
+
+void TEdit::resizeEvent(QResizeEvent* event) {
+    QLineEdit::resizeEvent(event);
+    Adatta();
+}
+
+void TEdit::Adatta() {
+    QStyleOptionFrame opzione;
+    initStyleOption(&opzione);
+    // Qt keeps two pixels each side inside the contents, and one for the cursor.
+    constexpr int MarginiDiQt = 2 * 2 + 1;
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opzione, this).marginsRemoved(textMargins());
+    const int spazio = area.width() - MarginiDiQt;
+    QFont f = richiesto_;
+    const QString t = text();
+    if (spazio > 0 && QFontMetrics(f).horizontalAdvance(t) > spazio) {
+        // The face widens a whole pixel of size at a time.
+        const int pixel = std::max(1, QFontInfo(f).pixelSize());
+        const int passo = std::max(1, (100 + pixel - 1) / pixel);
+        const int naturale = f.stretch() > 0 ? f.stretch() : 100;
+        int stretch = std::max(1, naturale * spazio / QFontMetrics(f).horizontalAdvance(t));
+        f.setStretch(stretch);
+        while (stretch > 1 && QFontMetrics(f).horizontalAdvance(t) > spazio) {
+            stretch = std::max(1, stretch - passo);
+            f.setStretch(stretch);
+        }
+    }
+    if (f != font()) setFont(f);
 }
 
 void TEdit::Ricorda() {

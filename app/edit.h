@@ -37,6 +37,13 @@ public:
     [[nodiscard]] const Prima& StatoPrecedente() const { return prima_; }
     [[nodiscard]] bool ScriveIlProgramma() const { return scriveIlProgramma_; }
 
+    // The font the window's size asks for. A text too long for the room
+    // left of the arrows is drawn narrower, so that all of it shows.
+    void ImpostaFont(const QFont& font);
+    [[nodiscard]] const QFont& FontRichiesto() const { return richiesto_; }
+    // The room kept free at the right, under the spin arrows.
+    void ImpostaMargineDestro(int pixel);
+
     static const QChar Ohm;
 
 Q_SIGNALS:
@@ -49,13 +56,16 @@ Q_SIGNALS:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Ricorda();
+    void Adatta();
 
     Opzioni opzioni_;
     Prima prima_;
     bool scriveIlProgramma_ = false;
+    QFont richiesto_;
 };
 
 }  // namespace tarvelo

@@ -19,6 +19,8 @@ enum class TipoControllo : std::uint8_t { Rettangolo, Ellisse, Banda, Etichetta,
 // The push buttons, the edits' order is that of Edit, the spins' that of nomi::Spin.
 enum class Pulsante : std::uint8_t { BCol2Val, BVal2Col, BPrevVal, BNextVal };
 enum class Spin : std::uint8_t { Toll, CoeffT, Value };
+// The spin whose arrows stand over the right end of each edit, in the order of Edit.
+inline constexpr std::array<Spin, 3> SpinDelCampo{Spin::Value, Spin::Toll, Spin::CoeffT};
 
 struct DescrizioneControllo {
     TipoControllo tipo;

@@ -93,18 +93,24 @@ void TMainForm::FormResize() {
     const QSize client = client_->size();
     const auto specifiche = FontPerClient(client);
     const auto font = [&](FontScalato f) { return font_.Realizza(specifiche[static_cast<std::size_t>(f)]); };
-    campi_[0]->setFont(font(FontScalato::Value));
+    campi_[0]->ImpostaFont(font(FontScalato::Value));
     // The buttons take this font over from their parent; the menu bar, which
     // is not the client's child, keeps its own.
     client_->setFont(font(FontScalato::Finestra));
-    campi_[1]->setFont(font(FontScalato::Toll));
-    campi_[2]->setFont(font(FontScalato::CoeffT));
+    campi_[1]->ImpostaFont(font(FontScalato::Toll));
+    campi_[2]->ImpostaFont(font(FontScalato::CoeffT));
     etichette_[2]->setFont(font(FontScalato::Label1));
     etichette_[0]->setFont(font(FontScalato::Label2));
     etichette_[1]->setFont(font(FontScalato::Label3));
 
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
         controlli_[i]->setGeometry(Scala(RettangoliProgetto[i], client));
+    }
+    // The rectangles stay as scaled; the text keeps clear of the arrows instead.
+    for (std::size_t e = 0; e < campi_.size(); ++e) {
+        const QRect campo = campi_[e]->geometry();
+        const QRect frecce = spin_[static_cast<std::size_t>(SpinDelCampo[e])]->geometry();
+        campi_[e]->ImpostaMargineDestro(campo.intersects(frecce) ? campo.right() - frecce.left() + 1 : 0);
     }
 }
 

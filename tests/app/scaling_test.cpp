@@ -81,6 +81,47 @@ private Q_SLOTS:
         QCOMPARE(f->menuBar()->font(), fontMenu);
     }
 
+    // The spin arrows stand over the right end of their edit; its text stays
+    // whole and left of them.
+    void textClearOfTheSpinArrows_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("testo");
+        for (const QSize c : {QSize(632, 325), QSize(800, 600), QSize(1264, 650), QSize(819, 450), QSize(640, 600)}) {
+            const QByteArray d = QByteArray::number(c.width()) + "x" + QByteArray::number(c.height());
+            QTest::addRow("%s, 0.25%%", d.constData()) << c << int(Edit::Toll) << QStringLiteral("0.25%");
+            QTest::addRow("%s, 0.05%%", d.constData()) << c << int(Edit::Toll) << QStringLiteral("0.05%");
+            QTest::addRow("%s, 200ppm", d.constData()) << c << int(Edit::CoeffT) << QStringLiteral("200ppm");
+            QTest::addRow("%s, 97.6 GW", d.constData()) << c << int(Edit::Value) << QStringLiteral("97.6 GW");
+        }
+    }
+
+    void textClearOfTheSpinArrows() {
+        QFETCH(QSize, client);
+        QFETCH(int, campo);
+        QFETCH(QString, testo);
+        f->Client()->resize(client);
+        TEdit* e = test::Campo(*f, static_cast<Edit>(campo));
+        e->ImpostaTestoMotore(testo.toStdString());
+        Bottone(Pulsante::BCol2Val)->setFocus();  // no focus frame in the edit's colours
+        const Spin spin = campo == int(Edit::Value) ? Spin::Value : campo == int(Edit::Toll) ? Spin::Toll : Spin::CoeffT;
+        const QWidget* frecce = f->findChild<QWidget*>(QString::fromLatin1(nomi::Spin[static_cast<std::size_t>(spin)]));
+        const int limite = frecce->x() - e->x();
+        QVERIFY(limite < e->width());
+        // The navy of the text, antialiased or not, where the frame is grey.
+        const QImage img = e->grab().toImage();
+        int destra = -1;
+        for (int x = 0; x < img.width(); ++x) {
+            for (int y = 3; y < img.height() - 3; ++y) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.blue() - c.red() > 40) destra = x;
+            }
+        }
+        QVERIFY2(destra >= 0, "no text drawn");
+        QVERIFY2(destra < limite, qPrintable(QStringLiteral("text up to %1, arrows from %2").arg(destra).arg(limite)));
+        QCOMPARE(e->cursorPositionAt(QPoint(4, e->height() / 2)), 0);
+    }
+
     void scalingBackFromNothingRestoresTheLayout() {
         f->Client()->resize(0, 0);
         f->Client()->resize(632, 325);
