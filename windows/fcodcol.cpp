@@ -72,6 +72,7 @@ void TCodCol::Costruisci() {
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(180, 290, 121, 31);
     connect(Button1, &QPushButton::clicked, this, &TCodCol::Button1Click);
+    ImpostaPulsanteOK(Button1);
 }
 
 void TCodCol::Button1Click() { hide(); }

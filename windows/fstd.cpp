@@ -29,6 +29,7 @@ void TFrStd::Costruisci() {
     Std->setGeometry(5, 10, 101, 236);
     OKButt->setGeometry(5, 255, 101, 26);
     connect(OKButt, &QPushButton::clicked, this, &TFrStd::OKButtClick);
+    ImpostaPulsanteOK(OKButt);
 }
 
 void TFrStd::MostraSerie(std::span<const std::int16_t> serie, const QString& titolo) {

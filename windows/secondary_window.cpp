@@ -3,6 +3,8 @@
 #include "secondary_window.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 namespace tarvelo {
@@ -25,6 +27,19 @@ void FinestraSecondaria::Prepara() {
 void FinestraSecondaria::setVisible(bool visibile) {
     if (visibile) Prepara();
     QWidget::setVisible(visibile);
+}
+
+void FinestraSecondaria::keyPressEvent(QKeyEvent* event) {
+    const bool semplice = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (semplice && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (semplice && ok_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        ok_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void FinestraSecondaria::Mostra() {

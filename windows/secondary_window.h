@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 namespace tarvelo {
 
 // Lives from start-up to the end; closing it only hides it, so it is found as
@@ -23,10 +25,16 @@ public:
 
 protected:
     virtual void Costruisci() {}
+    // The button that Enter clicks wherever the focus is in the window.
+    void ImpostaPulsanteOK(QPushButton* ok) { ok_ = ok; }
+    // Escape hides the window, as its close command does; Enter clicks its
+    // OK button, if it has one for Enter.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool giaMostrata_ = false;
     bool costruita_ = false;
+    QPushButton* ok_ = nullptr;
 };
 
 }  // namespace tarvelo

@@ -81,6 +81,7 @@ void TAboutBox::Costruisci() {
     OKButton->setFont(FontClassico("MS Sans Serif", 15, true));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    ImpostaPulsanteOK(OKButton);
 }
 
 void TAboutBox::showEvent(QShowEvent* event) {

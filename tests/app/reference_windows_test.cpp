@@ -100,6 +100,45 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
     }
 
+    // Escape hides each of them, as its OK button or its close command does;
+    // Enter does so where the window has nothing else for it.
+    void keysHide_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<int>("tasto");
+        const std::pair<const char*, const char*> finestre[] = {{"CodiceaColori2", "CodCol"},
+                                                                 {"Aiuto2", "HelpForm"},
+                                                                 {"Informazionisu2", "AboutBox"},
+                                                                 {"GNUPublicLicense1", "GNULicFrm"},
+                                                                 {"SerieE12101", "FrStd"}};
+        for (const auto& [voce, finestra] : finestre) {
+            QTest::addRow("%s, Escape", finestra) << voce << finestra << int(Qt::Key_Escape);
+        }
+        QTest::newRow("CodCol, Enter") << "CodiceaColori2" << "CodCol" << int(Qt::Key_Return);
+        QTest::newRow("FrStd, Enter") << "SerieE12101" << "FrStd" << int(Qt::Key_Return);
+        QTest::newRow("FrStd, keypad Enter") << "SerieE12101" << "FrStd" << int(Qt::Key_Enter);
+    }
+
+    void keysHide() {
+        QFETCH(QString, voce);
+        QFETCH(QString, finestra);
+        QFETCH(int, tasto);
+        Scegli(voce);
+        QWidget* w = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (t->objectName() == finestra) w = t;
+        }
+        QVERIFY(w && w->isVisible());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // Wherever the focus is inside the window.
+        QWidget* dove = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(dove, static_cast<Qt::Key>(tasto));
+        QVERIFY(!w->isVisible());
+        Scegli(voce);
+        QVERIFY(w->isVisible());
+    }
+
     void okButtonsHide() {
         Scegli("CodiceaColori2");
         QTest::mouseClick(app->CodCol.findChild<QPushButton*>("Button1"), Qt::LeftButton);
