@@ -4,6 +4,7 @@
 
 #include "app_icon.h"
 #include "application.h"
+#include "qt_translation.h"
 
 int main(int argc, char* argv[]) {
     // The series, colour tables and BandState need no start-up of their own:
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvelo.Tarvelo"));
     QApplication::setWindowIcon(tarvelo::IconaTarvelo());
+    tarvelo::CaricaTraduzioneQt();
 
     tarvelo::Applicazione finestre;
     finestre.MainForm.show();

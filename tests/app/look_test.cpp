@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The main window as it opens, what it tells assistive technology, and presses on its bands.
 #include <QAccessible>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
 
 #include "colour_tables.h"
 #include "examples.h"
 #include "main_form_fixture.h"
+#include "qt_translation.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -14,6 +18,20 @@ class LookTest : public FinestraDiProva {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Qt's own texts speak Italian where its translation is installed.
+    void qtOwnTextsInItalian() {
+        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_it.qm");
+        if (!QFileInfo::exists(file)) QSKIP("Qt's Italian translation is not installed");
+        QVERIFY(CaricaTraduzioneQt());
+        const std::unique_ptr<QMenu> menu(Value()->createStandardContextMenu());
+        QStringList voci;
+        for (const QAction* a : menu->actions()) {
+            if (!a->isSeparator()) voci << a->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+        }
+        QCOMPARE(voci.mid(0, 5), (QStringList{"Annulla", "Rifai", "Taglia", "Copia", "Incolla"}));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+    }
+
     void opensAsDesigned() {
         QCOMPARE(f->objectName(), QStringLiteral("MainForm"));
         QCOMPARE(f->windowTitle(), QStringLiteral("Calcolatrice per Codice a Colori"));

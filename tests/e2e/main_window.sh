@@ -47,6 +47,28 @@ sleep 0.3
 fotografa "$cartella/e2e_after_right_click.png"
 controlla "band 1 after a right click" 205 "128,0,0" "$cartella/e2e_after_right_click.png"
 
+# With automatic recalculation on and "abc" typed, opening a menu from the
+# keyboard is no exit from the edit: no message box comes.
+xdotool key --clearmodifiers alt+o
+sleep 0.3
+xdotool key Down Return
+sleep 0.2
+xdotool key Tab Tab Tab Tab ctrl+a a b c
+sleep 0.2
+nessun_messaggio() {
+  if xdotool search --onlyvisible --name '^Errore!$' >/dev/null 2>&1; then
+    fallisci "a message box opened $1"
+  fi
+}
+xdotool key --clearmodifiers alt+o
+sleep 0.4
+nessun_messaggio "when the menu took the focus"
+xdotool key Escape
+sleep 0.2
+xdotool key Escape
+sleep 0.3
+nessun_messaggio "when the menu gave the focus back"
+
 # File > Esci ends the program with exit code 0.
 xdotool key --clearmodifiers alt+f
 sleep 0.3
