@@ -53,6 +53,8 @@ void FinestraSecondaria::Mostra() {
         giaMostrata_ = true;
     }
     show();
+    // Keys go to the window just opened, where no window manager sees to it.
+    activateWindow();
 }
 
 }  // namespace tarvelo
