@@ -129,7 +129,7 @@ private Q_SLOTS:
             if (t->objectName() == finestra) w = t;
         }
         QVERIFY(w && w->isVisible());
-        w->activateWindow();
+        // It takes the keyboard as it opens.
         QVERIFY(QTest::qWaitForWindowActive(w));
         // Wherever the focus is inside the window.
         QWidget* dove = w->focusWidget() ? w->focusWidget() : w;

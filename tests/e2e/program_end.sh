@@ -30,7 +30,9 @@ sleep 0.3
 xdotool key c
 timeout 10 xdotool search --sync --onlyvisible --name '^Codice a Colori per Resistori$' >/dev/null ||
   fallisci "the colour-code table did not open"
+# The table took the keyboard; the user comes back to the main window.
 xdotool mousemove $((X + 20)) $((Y + 60))
+xdotool windowfocus --sync "$finestra"
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key e
