@@ -2,6 +2,7 @@
 // The text forms of value, tolerance and temperature coefficient.
 #include "value_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -53,7 +54,70 @@ long LeggiEsponente(std::string_view cifre, bool negativo) {
 
 constexpr std::string_view Ppm = "ppm";
 
+// The letter code, where the letter stands for the point: only digits and
+// blanks before it, at least one digit right after it ("4K7", "R47"). What
+// follows that run of digits is ignored, as after any prefix.
+std::optional<double> CodiceLettera(std::string_view v, std::size_t lettera, double fattore) {
+    if (lettera + 1 >= v.size() || !Cifra(v[lettera + 1])) return std::nullopt;
+    const std::string_view prima = v.substr(0, lettera);
+    if (prima.find_first_not_of(" 0123456789") != std::string_view::npos) return std::nullopt;
+    std::string numero;
+    for (const char ch : prima) {
+        if (ch != ' ') numero += ch;
+    }
+    numero += '.';
+    numero += v.substr(lettera + 1, SaltaCifre(v, lettera + 1) - lettera - 1);
+    const auto n = LeggiNumero(numero);
+    if (!n) return std::nullopt;
+    return *n * fattore;
+}
+
+// "470R": digits (and blanks) before the R, nothing but blanks after it up to
+// the end or an ohm sign.
+std::optional<double> OhmConR(std::string_view v, std::size_t r) {
+    const std::string_view prima = v.substr(0, r);
+    if (prima.find_first_of("0123456789") == std::string_view::npos) return std::nullopt;
+    if (prima.find_first_not_of(" 0123456789") != std::string_view::npos) return std::nullopt;
+    const std::string_view dopo = v.substr(r + 1, v.find('W', r + 1) - r - 1);
+    if (dopo.find_first_not_of(' ') != std::string_view::npos) return std::nullopt;
+    return LeggiNumero(TogliSimboli(std::string(prima)));
+}
+
+// The value as a number of ohms, the text's letters already in capitals.
+std::optional<double> LeggiResistenza(std::string v) {
+    // K before M before G, wherever they stand; R only without any of them.
+    std::size_t lettera = std::string::npos;
+    double fattore = 1.0;
+    for (const auto& [l, f] : {std::pair{'K', 1e3}, std::pair{'M', 1e6}, std::pair{'G', 1e9}}) {
+        if (const auto p = v.find(l); p != std::string::npos) {
+            lettera = p;
+            fattore = f;
+            break;
+        }
+    }
+    const bool prefisso = lettera != std::string::npos;
+    // An R after the ohm sign stands where everything is dropped anyway.
+    if (!prefisso) lettera = v.substr(0, v.find('W')).find('R');
+    if (lettera == std::string::npos) return LeggiNumero(TogliSimboli(std::move(v)));
+
+    if (const auto n = CodiceLettera(v, lettera, fattore)) return n;
+    if (!prefisso) return OhmConR(v, lettera);
+    // Otherwise the prefix and what follows it go.
+    v.erase(lettera);
+    const auto numero = LeggiNumero(TogliSimboli(std::move(v)));
+    if (!numero) return std::nullopt;
+    return *numero * fattore;
+}
+
 }  // namespace
+
+std::optional<std::string> VirgolaDecimale(std::string testo) {
+    const auto virgole = std::count(testo.begin(), testo.end(), ',');
+    if (virgole == 0) return testo;
+    if (virgole > 1 || testo.find('.') != std::string::npos) return std::nullopt;
+    std::replace(testo.begin(), testo.end(), ',', '.');
+    return testo;
+}
 
 std::optional<double> LeggiNumero(std::string_view t) {
     std::size_t i = SaltaBianchi(t);
@@ -126,30 +190,24 @@ std::string TogliSimboli(std::string testo) {
 }
 
 Letti LeggiValore(const WindowOps& w) {
-    std::string v = w.GetEditText(Edit::Value);
-    const std::string t = TogliSimboli(w.GetEditText(Edit::Toll));
+    const auto v = VirgolaDecimale(w.GetEditText(Edit::Value));
+    const auto t = VirgolaDecimale(TogliSimboli(w.GetEditText(Edit::Toll)));
     const std::string c = TogliSimboli(w.GetEditText(Edit::CoeffT));
 
     Letti r{0, 0.0, 20.0, -1};
-    if (!t.empty()) r.tolleranza = LeggiNumero(t).value_or(0.0);
+    if (!t) {
+        r.tolleranza = 0.0;
+    } else if (!t->empty()) {
+        r.tolleranza = LeggiNumero(*t).value_or(0.0);
+    }
     if (!c.empty()) r.coefficiente = LeggiIntero(c).value_or(std::int16_t{0});
 
-    // K before M before G, wherever they stand; the letter and what follows go.
-    double fattore = 1.0;
-    for (const auto& [lettera, f] : {std::pair{'K', 1e3}, std::pair{'M', 1e6}, std::pair{'G', 1e9}}) {
-        if (const auto p = v.find(lettera); p != std::string::npos) {
-            fattore = f;
-            v.erase(p);
-            break;
-        }
-    }
-    const auto numero = LeggiNumero(TogliSimboli(std::move(v)));
-    const double valore = numero ? *numero * fattore : 0.0;
-    if (!numero || !std::isfinite(valore)) {
+    const auto valore = v ? LeggiResistenza(*v) : std::nullopt;
+    if (!valore || !std::isfinite(*valore)) {
         r.stato = 1;
         return r;
     }
-    r.valore = valore;
+    r.valore = *valore;
     return r;
 }
 

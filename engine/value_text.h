@@ -26,6 +26,10 @@ std::optional<std::int16_t> LeggiIntero(std::string_view testo);
 // "ppm" with what follows it. Case-sensitive.
 std::string TogliSimboli(std::string testo);
 
+// One comma stands for the decimal point in a text without a point; a text
+// with both, or with two commas, reads as nothing.
+std::optional<std::string> VirgolaDecimale(std::string testo);
+
 struct Letti {
     std::int16_t stato;  // 0 when the value text was read as a number
     double valore;       // ohms
@@ -33,7 +37,11 @@ struct Letti {
     std::int16_t coefficiente;  // ppm; -1 for an empty text
 };
 
-// Reads Value, Toll and CoeffT, in this order. Changes nothing.
+// Reads Value, Toll and CoeffT, in this order. Changes nothing. A value is a
+// number with an optional prefix K, M or G ("4.7K"; the prefix and what
+// follows it go), or in the letter code, where K, M, G or R stands for the
+// point ("4K7", "R47"), or with R for ohms ("470R"); Value and Toll take a
+// decimal comma. An unreadable tolerance reads as 0, a coefficient as 0.
 Letti LeggiValore(const WindowOps& w);
 
 // The canonical text of a resistance: " 47 KW", "4.75 MW", "0.47 W". Two

@@ -59,6 +59,13 @@ inline const std::vector<CasoConversione> EsempiConversione{
                     "bianco viola blu grigio marrone -", "9 7 6 8 3 8"},
     CasoConversione{"TextForms", " 4.7 K", " 10 %", "", "4.7 KW", "10%", "", "giallo viola rosso - argento -",
                     "4 7 2 12 0 8"},
+    // As resistors are marked: the letter stands for the point.
+    CasoConversione{"LetterCode", "4K7", "5%", "", "4.7 KW", "5%", "", "giallo viola rosso - oro -", "4 7 2 12 1 8"},
+    CasoConversione{"DecimalComma", "4,7K", "5%", "", "4.7 KW", "5%", "", "giallo viola rosso - oro -", "4 7 2 12 1 8"},
+    CasoConversione{"LetterCodeBelowOne", "R47", "10%", "", "0.47 W", "10%", "", "giallo viola argento - argento -",
+                    "4 7 10 12 0 8"},
+    CasoConversione{"OhmLetterAndCommaTolerance", "470R", "0,5%", "", "470 W", "0.5%", "",
+                    "giallo viola nero nero verde -", "4 7 0 0 4 8"},
 };
 
 struct Pressione {
