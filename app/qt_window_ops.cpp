@@ -40,12 +40,13 @@ std::string QtWindowOps::GetEditText(Edit edit) const { return Campo(edit)->Test
 
 void QtWindowOps::SetEditText(Edit edit, std::string_view text) { Campo(edit)->ImpostaTestoMotore(text); }
 
-void QtWindowOps::ShowError(std::string_view message) {
+void QtWindowOps::ShowError(std::string_view message, std::string_view detail) {
     QPointer<QWidget> fuoco = QApplication::focusWidget();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Errore!"),
                     QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QMessageBox::Ok,
                     finestra_);
     box.setObjectName(QStringLiteral("Errore"));
+    box.setInformativeText(QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size())));
     box.exec();
     // Without a window manager nothing gives the activation back. The engine
     // goes on as soon as this returns and may move the focus, which only

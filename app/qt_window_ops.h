@@ -26,7 +26,7 @@ public:
     void SetEditText(Edit edit, std::string_view text) override;
     // A modal message box with caption "Errore!", one OK button and the stop
     // icon; when it closes the window is active again with the focus where it was.
-    void ShowError(std::string_view message) override;
+    void ShowError(std::string_view message, std::string_view detail) override;
 
 private:
     TShape* Banda(Band b) const { return bande_[static_cast<std::size_t>(Indice(b))]; }

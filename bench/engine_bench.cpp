@@ -23,7 +23,7 @@ public:
     void SetBandOutline(Band, bool) override {}
     [[nodiscard]] std::string GetEditText(Edit e) const override { return texts[static_cast<std::size_t>(Indice(e))]; }
     void SetEditText(Edit e, std::string_view t) override { texts[static_cast<std::size_t>(Indice(e))] = t; }
-    void ShowError(std::string_view) override {}
+    void ShowError(std::string_view, std::string_view) override {}
 };
 
 void BM_ValoreStdVicino(benchmark::State& state) {

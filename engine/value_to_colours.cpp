@@ -8,6 +8,7 @@
 #include "band_paint.h"
 #include "colour_tables.h"
 #include "decimal.h"
+#include "refusals.h"
 #include "series.h"
 #include "value_text.h"
 
@@ -55,13 +56,14 @@ std::int16_t MoltiplicatoreDiDecade(int decade, bool treCifre) {
     return static_cast<std::int16_t>(m > 9 ? 9 : m);
 }
 
-void Rifiuta(WindowOps& w, bool valore, bool tolleranza) {
+// The value's message first, with why, then the tolerance's.
+void Rifiuta(WindowOps& w, std::optional<Rifiuto> valore, double tollLetta, bool tolleranza) {
     if (valore) {
-        w.ShowError(ValoreNonValido);
+        w.ShowError(ValoreNonValido, SpiegaValore(*valore, tollLetta));
         w.SetEditText(Edit::Value, "");
     }
     if (tolleranza) {
-        w.ShowError(TolleranzaNonValida);
+        w.ShowError(TolleranzaNonValida, SpiegaToll());
         w.SetEditText(Edit::Toll, "");
     }
 }
@@ -139,9 +141,14 @@ void ConvertiValore(BandState& s, WindowOps& w) {
     const bool cinqueBande = l.tolleranza < SogliaQuattroBande;
     // The smallest value of the five-band code is 1.00 ohm.
     const double valore = (cinqueBande && Minore(l.valore, 1.0)) ? 1.0 : l.valore;
-    const bool valoreRifiutato = l.stato != 0 || !(valore > 0.0);
-    if (valoreRifiutato || t < 0) {
-        Rifiuta(w, valoreRifiutato, t < 0);
+    std::optional<Rifiuto> perche;
+    if (l.stato != 0) {
+        perche = Rifiuto::Illeggibile;
+    } else if (!(valore > 0.0)) {
+        perche = Rifiuto::NonPositivo;
+    }
+    if (perche || t < 0) {
+        Rifiuta(w, perche, l.tolleranza, t < 0);
         return;
     }
 
@@ -151,7 +158,7 @@ void ConvertiValore(BandState& s, WindowOps& w) {
     const double standard = ValoreStdVicino(s, w, valore, l.tolleranza);
     if (!ValoreAColori(s, w, standard, l.tolleranza, l.coefficiente)) {
         s.IdxSerie = posto;
-        Rifiuta(w, true, false);
+        Rifiuta(w, standard < 1.0 ? Rifiuto::TroppoPiccolo : Rifiuto::TroppoGrande, l.tolleranza, false);
         return;
     }
     w.SetEditText(Edit::Value, FormattaValore(s, standard));
@@ -159,7 +166,7 @@ void ConvertiValore(BandState& s, WindowOps& w) {
 
     switch (s.IdxBanda6) {
         case -2:
-            w.ShowError(CoefficienteNonValido);
+            w.ShowError(CoefficienteNonValido, SpiegaCoeffT());
             s.IdxBanda6 = Banda6Assente;
             w.SetBandAbsent(Band::Banda6);
             w.SetEditText(Edit::CoeffT, "");

@@ -35,8 +35,9 @@ public:
     [[nodiscard]] virtual std::string GetEditText(Edit edit) const = 0;
     // Runs no handler and is not limited by the typing limit of the edit.
     virtual void SetEditText(Edit edit, std::string_view text) = 0;
-    // Modal: returns when the user has closed the message.
-    virtual void ShowError(std::string_view message) = 0;
+    // Modal: returns when the user has closed the message. The detail, one
+    // line under it, says why and what would be accepted.
+    virtual void ShowError(std::string_view message, std::string_view detail) = 0;
 
 protected:
     WindowOps() = default;

@@ -25,7 +25,7 @@ LettoreMessaggi::~LettoreMessaggi() { qApp->removeEventFilter(this); }
 bool LettoreMessaggi::eventFilter(QObject* oggetto, QEvent* evento) {
     auto* box = qobject_cast<QMessageBox*>(oggetto);
     if (box && evento->type() == QEvent::Show) {
-        visti_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        visti_.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->informativeText()});
         // Closed from its own event loop, as a user's click would.
         QMetaObject::invokeMethod(
             box,

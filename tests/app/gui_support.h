@@ -32,6 +32,7 @@ public:
         QString testo;
         QMessageBox::Icon icona;
         QMessageBox::StandardButtons pulsanti;
+        QString dettaglio;  // the informative text under the message
     };
 
     LettoreMessaggi();

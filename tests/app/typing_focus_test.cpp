@@ -59,6 +59,9 @@ private Q_SLOTS:
         QCOMPARE(visti.size(), 2);
         QCOMPARE(visti[0].testo, QStringLiteral("Valore non valido!"));
         QCOMPARE(visti[1].testo, QStringLiteral("Tolleranza non valida!"));
+        QCOMPARE(visti[0].dettaglio, QStringLiteral("Scrivi un numero di ohm, per esempio 4700, 4.7K, 4K7, 0,47 o 470R."));
+        QCOMPARE(visti[1].dettaglio,
+                 QStringLiteral("Le tolleranze sono 50%, 20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1% e 0.05%."));
         for (const auto& m : visti) {
             QCOMPARE(m.titolo, QStringLiteral("Errore!"));
             QCOMPARE(m.icona, QMessageBox::Critical);
@@ -70,6 +73,38 @@ private Q_SLOTS:
         // The window is active again, with the focus moved on as after any Enter.
         QTRY_VERIFY(f->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), Toll());
+    }
+
+    // Under each message, the line that says why.
+    void refusalsSayWhy_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("toll");
+        QTest::addColumn<QString>("coeff");
+        QTest::addColumn<QString>("messaggio");
+        QTest::addColumn<QString>("dettaglio");
+        QTest::newRow("zero") << "0" << "5%" << "" << "Valore non valido!" << "Il valore deve essere maggiore di zero.";
+        QTest::newRow("too small") << "0,01" << "10%" << "" << "Valore non valido!"
+                                   << "Il valore più basso che il codice a quattro bande mostra è 0.10 Ω.";
+        QTest::newRow("too large") << "95g" << "10%" << "" << "Valore non valido!"
+                                   << "Con tolleranza 10% il valore più alto che il codice mostra è 82 GΩ.";
+        QTest::newRow("coefficient") << "4k7" << "1%" << "30" << "Coefficiente di temperatura non valido!"
+                                     << "I coefficienti sono 200ppm, 100ppm, 50ppm, 25ppm, 15ppm, 10ppm, 5ppm e 1ppm.";
+    }
+
+    void refusalsSayWhy() {
+        QFETCH(QString, value);
+        QFETCH(QString, toll);
+        QFETCH(QString, coeff);
+        QFETCH(QString, messaggio);
+        QFETCH(QString, dettaglio);
+        test::Digita(Toll(), toll);
+        test::Digita(CoeffT(), coeff);
+        test::Digita(Value(), value);
+        Invio(Value());
+        const auto visti = messaggi->Prendi();
+        QCOMPARE(visti.size(), 1);
+        QCOMPARE(visti[0].testo, messaggio);
+        QCOMPARE(visti[0].dettaglio, dettaglio);
     }
 
     void coefficientOutsideTheTable() {

@@ -66,7 +66,7 @@ std::string Stampa(const Chiamata& c) {
         case T::SetBandOutline: return "SetBandOutline " + Nome(c.banda) + (c.dotted ? " dotted" : " none");
         case T::SetEditText:
             return "SetEditText " + std::string(NomiEdit[static_cast<std::size_t>(Indice(c.edit))]) + " \"" + c.testo + "\"";
-        case T::ShowError: return "ShowError \"" + c.testo + "\"";
+        case T::ShowError: return "ShowError \"" + c.testo + "\" \"" + c.dettaglio + "\"";
     }
     return {};
 }
@@ -80,34 +80,35 @@ std::vector<std::string> FakeWindow::Stampate() const {
 
 void FakeWindow::SetBandColour(Band b, std::uint32_t colour) {
     Look(b).SetColour(colour);
-    calls.push_back({Chiamata::Tipo::SetBandColour, b, {}, colour, false, {}});
+    calls.push_back({Chiamata::Tipo::SetBandColour, b, {}, colour, false, {}, {}});
 }
 
 void FakeWindow::SetBandPresent(Band b) {
     Look(b).SetPresent();
-    calls.push_back({Chiamata::Tipo::SetBandPresent, b, {}, 0, false, {}});
+    calls.push_back({Chiamata::Tipo::SetBandPresent, b, {}, 0, false, {}, {}});
 }
 
 void FakeWindow::SetBandAbsent(Band b) {
     Look(b).SetAbsent();
-    calls.push_back({Chiamata::Tipo::SetBandAbsent, b, {}, 0, false, {}});
+    calls.push_back({Chiamata::Tipo::SetBandAbsent, b, {}, 0, false, {}, {}});
 }
 
 void FakeWindow::SetBandOutline(Band b, bool dotted) {
     Look(b).SetOutline(dotted);
-    calls.push_back({Chiamata::Tipo::SetBandOutline, b, {}, 0, dotted, {}});
+    calls.push_back({Chiamata::Tipo::SetBandOutline, b, {}, 0, dotted, {}, {}});
 }
 
 std::string FakeWindow::GetEditText(Edit e) const { return texts[static_cast<std::size_t>(Indice(e))]; }
 
 void FakeWindow::SetEditText(Edit e, std::string_view text) {
     Text(e) = std::string(text);
-    calls.push_back({Chiamata::Tipo::SetEditText, {}, e, 0, false, std::string(text)});
+    calls.push_back({Chiamata::Tipo::SetEditText, {}, e, 0, false, std::string(text), {}});
 }
 
-void FakeWindow::ShowError(std::string_view message) {
+void FakeWindow::ShowError(std::string_view message, std::string_view detail) {
     messages.emplace_back(message);
-    calls.push_back({Chiamata::Tipo::ShowError, {}, {}, 0, false, std::string(message)});
+    details.emplace_back(detail);
+    calls.push_back({Chiamata::Tipo::ShowError, {}, {}, 0, false, std::string(message), std::string(detail)});
 }
 
 }  // namespace tarvelo::test

@@ -23,10 +23,11 @@ struct Chiamata {
     std::uint32_t colore = 0;       // SetBandColour
     bool dotted = false;            // SetBandOutline
     std::string testo;              // SetEditText, ShowError
+    std::string dettaglio;          // ShowError
     friend bool operator==(const Chiamata&, const Chiamata&) = default;
 };
 
-// "SetBandColour Banda5 oro", "SetEditText Toll \"10%\"", "ShowError \"...\"".
+// "SetBandColour Banda5 oro", "SetEditText Toll \"10%\"", "ShowError \"...\" \"...\"".
 std::string Stampa(const Chiamata& c);
 
 // Holds what the user would see: six band looks, three texts, and every
@@ -36,6 +37,7 @@ public:
     std::array<BandLook, NumeroBande> looks = AspettiIniziali;
     std::array<std::string, NumeroEdit> texts{"1.0 W", "20%", ""};
     std::vector<std::string> messages;
+    std::vector<std::string> details;  // the line under each message
     std::vector<Chiamata> calls;  // every operation, for tests of their order
 
     void SetBandColour(Band b, std::uint32_t colour) override;
@@ -44,7 +46,7 @@ public:
     void SetBandOutline(Band b, bool dotted) override;
     [[nodiscard]] std::string GetEditText(Edit e) const override;
     void SetEditText(Edit e, std::string_view text) override;
-    void ShowError(std::string_view message) override;
+    void ShowError(std::string_view message, std::string_view detail) override;
 
     BandLook& Look(Band b) { return looks[static_cast<std::size_t>(Indice(b))]; }
     std::string& Text(Edit e) { return texts[static_cast<std::size_t>(Indice(e))]; }

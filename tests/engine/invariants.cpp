@@ -50,6 +50,7 @@ std::string Invarianti::Annota(const Chiamata& c) {
             if (c.edit == Edit::CoeffT && !Tra(TestiCoeffT, c.testo)) return "not a coefficient text: " + Stampa(c);
             break;
         case T::ShowError:
+            if (c.dettaglio.empty()) return "a message without its reason: " + Stampa(c);
             // A refused value or tolerance leaves the lookups' paint on bands 5 and 6.
             if (c.testo == "Valore non valido!" || c.testo == "Tolleranza non valida!") stantia_[4] = stantia_[5] = true;
             break;

@@ -91,7 +91,8 @@ TEST(ConvertiValore, CoefficientOutsideTheTableIsReportedAfterTheCodeIsDrawn) {
     const auto chiamate = m.w.Stampate();
     const auto ultime = std::vector<std::string>(chiamate.end() - 4, chiamate.end());
     EXPECT_EQ(ultime, (std::vector<std::string>{"SetEditText Toll \"2%\"",
-                                                "ShowError \"Coefficiente di temperatura non valido!\"",
+                                                "ShowError \"Coefficiente di temperatura non valido!\" \"I coefficienti "
+                                                "sono 200ppm, 100ppm, 50ppm, 25ppm, 15ppm, 10ppm, 5ppm e 1ppm.\"",
                                                 "SetBandAbsent Banda6", "SetEditText CoeffT \"\""}));
 }
 
