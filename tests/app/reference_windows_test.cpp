@@ -5,6 +5,8 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -221,6 +223,38 @@ private Q_SLOTS:
         const auto* memo = qobject_cast<QPlainTextEdit*>(n->Contenuto(opzioni));
         QCOMPARE(memo->objectName(), QStringLiteral("Memo4"));
         QVERIFY(memo->toPlainText().contains(QStringLiteral("Ricalcolo automatico del valore")));
+    }
+
+    // Every menu item is named as the menu writes it, on the page of its menu.
+    void helpNamesTheMenuItemsAsWritten() {
+        Scegli("Aiuto2");
+        TabbedNotebook* n = app->HelpForm.Notebook();
+        const auto pagina = [n](const QString& titolo) {
+            for (int i = 0; i < n->NumeroPagine(); ++i) {
+                if (n->Titolo(i) == titolo) return qobject_cast<QPlainTextEdit*>(n->Contenuto(i))->toPlainText();
+            }
+            return QString();
+        };
+        const auto senzaTasto = [](QString t) { return t.remove(QLatin1Char('&')); };
+        const QList<QAction*> menu = app->MainForm.menuBar()->actions();
+        QVERIFY(!menu.isEmpty());
+        for (QAction* m : menu) {
+            const QString titolo = senzaTasto(m->text());
+            const QString testo = pagina(titolo);
+            QVERIFY2(!testo.isEmpty(), qPrintable(titolo));
+            QVERIFY2(testo.contains(QLatin1Char('"') + titolo + QLatin1Char('"')), qPrintable(titolo));
+            QList<QAction*> voci = m->menu()->actions();
+            for (int i = 0; i < voci.size(); ++i) {
+                if (voci[i]->menu()) voci += voci[i]->menu()->actions();
+                if (voci[i]->isSeparator()) continue;
+                const QString voce = senzaTasto(voci[i]->text());
+                QVERIFY2(testo.contains(QLatin1Char('"') + voce + QLatin1Char('"')), qPrintable(titolo + " / " + voce));
+            }
+        }
+        for (int i = 0; i < n->NumeroPagine(); ++i) {
+            const QString testo = qobject_cast<QPlainTextEdit*>(n->Contenuto(i))->toPlainText();
+            QVERIFY2(!testo.contains(QStringLiteral("decenni")), qPrintable(n->Titolo(i)));
+        }
     }
 
     void helpAndLicenceCannotBeEdited() {
