@@ -124,7 +124,8 @@ void TEdit::Adatta() {
     initStyleOption(&opzione);
     // Qt keeps two pixels each side inside the contents, and one for the cursor.
     constexpr int MarginiDiQt = 2 * 2 + 1;
-    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opzione, this).marginsRemoved(textMargins());
+    const QRect area =
+        style()->subElementRect(QStyle::SE_LineEditContents, &opzione, this).marginsRemoved(textMargins());
     const int spazio = area.width() - MarginiDiQt;
     QFont f = richiesto_;
     const QString t = text();

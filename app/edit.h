@@ -16,9 +16,9 @@ class TEdit : public QLineEdit {
     Q_OBJECT
 public:
     struct Opzioni {
-        int limite;          // characters the user may type
-        bool maiuscole;      // letters typed become capitals
-        bool simboloOhm;     // "W" is shown as "Ω"
+        int limite;       // characters the user may type
+        bool maiuscole;   // letters typed become capitals
+        bool simboloOhm;  // "W" is shown as "Ω"
     };
 
     TEdit(const Opzioni& opzioni, QWidget* parent);

@@ -19,7 +19,9 @@ constexpr int MisuraDiRiferimento = 100;  // large enough that rounding does not
 constexpr int StretchMassimo = 4000;      // Qt's limit
 constexpr qsizetype RealizzatiMassimi = 512;
 
-QFont::Weight Peso(int peso) { return peso >= 600 ? QFont::Bold : QFont::Normal; }
+QFont::Weight Peso(int peso) {
+    return peso >= 600 ? QFont::Bold : QFont::Normal;
+}
 
 // Of the candidates from primo to ultimo, the one whose metric is nearest the
 // target; ties to the smaller candidate.
@@ -55,8 +57,7 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     f.setFamily(FamigliaInstallata(richiesta.faccia));
     f.setWeight(Peso(richiesta.peso));
     f.setStyleStrategy(QFont::PreferAntialias);
-    const QString chiave =
-        QStringLiteral("%1|%2|%3").arg(f.key()).arg(richiesta.altezza).arg(richiesta.larghezza);
+    const QString chiave = QStringLiteral("%1|%2|%3").arg(f.key()).arg(richiesta.altezza).arg(richiesta.larghezza);
     if (const auto fatto = realizzati_.constFind(chiave); fatto != realizzati_.constEnd()) return *fatto;
 
     const Proporzioni p = Misura(f);

@@ -4,13 +4,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+
+#include <algorithm>
 
 #include "edit.h"
 #include "shape.h"
 
 namespace tarvelo {
+
+namespace {
+constexpr int LarghezzaMassimaMotivo = 480;  // pixels
+}  // namespace
 
 namespace {
 constexpr int AttesaAttivazioneMs = 300;
@@ -36,9 +43,13 @@ void QtWindowOps::SetBandOutline(Band band, bool dotted) {
     Banda(band)->Cambia([dotted](BandLook& l) { l.SetOutline(dotted); });
 }
 
-std::string QtWindowOps::GetEditText(Edit edit) const { return Campo(edit)->TestoMotore(); }
+std::string QtWindowOps::GetEditText(Edit edit) const {
+    return Campo(edit)->TestoMotore();
+}
 
-void QtWindowOps::SetEditText(Edit edit, std::string_view text) { Campo(edit)->ImpostaTestoMotore(text); }
+void QtWindowOps::SetEditText(Edit edit, std::string_view text) {
+    Campo(edit)->ImpostaTestoMotore(text);
+}
 
 void QtWindowOps::ShowError(std::string_view message, std::string_view detail) {
     QPointer<QWidget> fuoco = QApplication::focusWidget();
@@ -46,7 +57,13 @@ void QtWindowOps::ShowError(std::string_view message, std::string_view detail) {
                     QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QMessageBox::Ok,
                     finestra_);
     box.setObjectName(QStringLiteral("Errore"));
-    box.setInformativeText(QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size())));
+    const QString perche = QString::fromUtf8(detail.data(), static_cast<qsizetype>(detail.size()));
+    box.setInformativeText(perche);
+    // Qt sizes the box on the short message, folding the reason into a narrow
+    // column: give it room for one line, up to a reasonable width.
+    if (auto* riga = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+        riga->setMinimumWidth(std::min(riga->fontMetrics().horizontalAdvance(perche) + 2, LarghezzaMassimaMotivo));
+    }
     box.exec();
     // Without a window manager nothing gives the activation back. The engine
     // goes on as soon as this returns and may move the focus, which only

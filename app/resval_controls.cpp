@@ -20,7 +20,9 @@ namespace {
 
 constexpr QColor Navy{0, 0, 128};
 
-QString Utf8(const char* testo) { return QString::fromUtf8(testo); }
+QString Utf8(const char* testo) {
+    return QString::fromUtf8(testo);
+}
 
 QLabel* CreaEtichetta(QWidget* client, const DescrizioneControllo& d) {
     auto* l = new QLabel(Utf8(d.testo), client);
@@ -75,7 +77,8 @@ void TMainForm::CreaControlli() {
         switch (d.tipo) {
             case TipoControllo::Rettangolo:
             case TipoControllo::Ellisse: {
-                const auto forma = d.tipo == TipoControllo::Ellisse ? TShape::Forma::Ellisse : TShape::Forma::Rettangolo;
+                const auto forma =
+                    d.tipo == TipoControllo::Ellisse ? TShape::Forma::Ellisse : TShape::Forma::Rettangolo;
                 w = new TShape(forma, BandLook::Present(d.colore), client_);
                 break;
             }

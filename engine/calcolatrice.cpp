@@ -9,29 +9,51 @@
 
 namespace tarvelo {
 
-void Calcolatrice::BandaMouseDown(Band banda, MouseButton tasto) { tarvelo::BandaMouseDown(s_, w_, banda, tasto); }
+void Calcolatrice::BandaMouseDown(Band banda, MouseButton tasto) {
+    tarvelo::BandaMouseDown(s_, w_, banda, tasto);
+}
 
-void Calcolatrice::BCol2ValClick() { ColoriAValore(s_, w_); }
-void Calcolatrice::BVal2ColClick() { ConvertiValore(s_, w_); }
-void Calcolatrice::BPrevValClick() { tarvelo::BPrevValClick(s_, w_); }
-void Calcolatrice::BNextValClick() { tarvelo::BNextValClick(s_, w_); }
-void Calcolatrice::TollDownClick() { tarvelo::TollDownClick(s_, w_); }
-void Calcolatrice::TollUpClick() { tarvelo::TollUpClick(s_, w_); }
-void Calcolatrice::CTDownClick() { tarvelo::CTDownClick(s_, w_); }
-void Calcolatrice::CTUpClick() { tarvelo::CTUpClick(s_, w_); }
+void Calcolatrice::BCol2ValClick() {
+    ColoriAValore(s_, w_);
+}
+void Calcolatrice::BVal2ColClick() {
+    ConvertiValore(s_, w_);
+}
+void Calcolatrice::BPrevValClick() {
+    tarvelo::BPrevValClick(s_, w_);
+}
+void Calcolatrice::BNextValClick() {
+    tarvelo::BNextValClick(s_, w_);
+}
+void Calcolatrice::TollDownClick() {
+    tarvelo::TollDownClick(s_, w_);
+}
+void Calcolatrice::TollUpClick() {
+    tarvelo::TollUpClick(s_, w_);
+}
+void Calcolatrice::CTDownClick() {
+    tarvelo::CTDownClick(s_, w_);
+}
+void Calcolatrice::CTUpClick() {
+    tarvelo::CTUpClick(s_, w_);
+}
 
 // The three edits share one rule; which one was left does not matter.
 void Calcolatrice::EditExit(Edit) {
     if (s_.RicalcoloAuto) ConvertiValore(s_, w_);
 }
 
-void Calcolatrice::EditKeyPress(Edit) { ConvertiValore(s_, w_); }
+void Calcolatrice::EditKeyPress(Edit) {
+    ConvertiValore(s_, w_);
+}
 
 void Calcolatrice::SoloStdClick() {
     s_.SoloStandard = !s_.SoloStandard;
     ConvertiValore(s_, w_);
 }
 
-void Calcolatrice::AutRicClick() { s_.RicalcoloAuto = !s_.RicalcoloAuto; }
+void Calcolatrice::AutRicClick() {
+    s_.RicalcoloAuto = !s_.RicalcoloAuto;
+}
 
 }  // namespace tarvelo

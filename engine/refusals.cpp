@@ -68,8 +68,12 @@ std::string SpiegaValore(Rifiuto perche, double tolleranza) {
     return {};
 }
 
-std::string SpiegaToll() { return "Le tolleranze sono " + Elenco(TestiToll, NumeriToll()) + "."; }
+std::string SpiegaToll() {
+    return "Le tolleranze sono " + Elenco(TestiToll, NumeriToll()) + ".";
+}
 
-std::string SpiegaCoeffT() { return "I coefficienti sono " + Elenco(TestiCoeffT, NumeriCoeffT()) + "."; }
+std::string SpiegaCoeffT() {
+    return "I coefficienti sono " + Elenco(TestiCoeffT, NumeriCoeffT()) + ".";
+}
 
 }  // namespace tarvelo

@@ -15,7 +15,9 @@ namespace tarvelo {
 
 namespace {
 
-constexpr bool Cifra(char c) { return c >= '0' && c <= '9'; }
+constexpr bool Cifra(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t SaltaBianchi(std::string_view t) {
     std::size_t i = 0;
@@ -235,7 +237,8 @@ std::string FormattaValore(const BandState& s, double valore) {
 const std::array<double, 10>& NumeriToll() {
     static const std::array<double, 10> numeri = [] {
         std::array<double, 10> n{};
-        for (std::size_t i = 0; i < n.size(); ++i) n[i] = LeggiNumero(TogliSimboli(std::string(TestiToll[i]))).value_or(0.0);
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = LeggiNumero(TogliSimboli(std::string(TestiToll[i]))).value_or(0.0);
         return n;
     }();
     return numeri;

@@ -31,9 +31,9 @@ std::string TogliSimboli(std::string testo);
 std::optional<std::string> VirgolaDecimale(std::string testo);
 
 struct Letti {
-    std::int16_t stato;  // 0 when the value text was read as a number
-    double valore;       // ohms
-    double tolleranza;   // percent; 20 for an empty text
+    std::int16_t stato;         // 0 when the value text was read as a number
+    double valore;              // ohms
+    double tolleranza;          // percent; 20 for an empty text
     std::int16_t coefficiente;  // ppm; -1 for an empty text
 };
 

@@ -76,7 +76,9 @@ bool Mostrabile(const Cifre& c, double tolleranza) {
 
 }  // namespace
 
-bool CodiceMostrabile(double valore, double tolleranza) { return Mostrabile(CifreDelValore(valore), tolleranza); }
+bool CodiceMostrabile(double valore, double tolleranza) {
+    return Mostrabile(CifreDelValore(valore), tolleranza);
+}
 
 std::int16_t IndiceMoltiplicatore(double valore, double tolleranza) {
     return MoltiplicatoreDiDecade(CifreDelValore(valore).decade, tolleranza < SogliaQuattroBande);
@@ -171,12 +173,8 @@ void ConvertiValore(BandState& s, WindowOps& w) {
             w.SetBandAbsent(Band::Banda6);
             w.SetEditText(Edit::CoeffT, "");
             break;
-        case -1:
-            s.IdxBanda6 = Banda6Assente;
-            break;
-        default:
-            RiordinaCoeffT(s, w);
-            break;
+        case -1: s.IdxBanda6 = Banda6Assente; break;
+        default: RiordinaCoeffT(s, w); break;
     }
 }
 

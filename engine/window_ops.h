@@ -18,8 +18,12 @@ enum class MouseButton : std::uint8_t { Left, Right, Middle };
 inline constexpr int NumeroBande = 6;
 inline constexpr int NumeroEdit = 3;
 
-constexpr int Indice(Band b) { return static_cast<int>(b); }
-constexpr int Indice(Edit e) { return static_cast<int>(e); }
+constexpr int Indice(Band b) {
+    return static_cast<int>(b);
+}
+constexpr int Indice(Edit e) {
+    return static_cast<int>(e);
+}
 
 // The seven window operations. Texts are UTF-8; the letter "W" stands for the
 // ohm sign and the window is the one that shows it as such.

@@ -75,6 +75,8 @@ void TCodCol::Costruisci() {
     ImpostaPulsanteOK(Button1);
 }
 
-void TCodCol::Button1Click() { hide(); }
+void TCodCol::Button1Click() {
+    hide();
+}
 
 }  // namespace tarvelo

@@ -43,6 +43,8 @@ void TFrStd::MostraSerie(std::span<const std::int16_t> serie, const QString& tit
     Mostra();
 }
 
-void TFrStd::OKButtClick() { hide(); }
+void TFrStd::OKButtClick() {
+    hide();
+}
 
 }  // namespace tarvelo

@@ -2,11 +2,11 @@
 // The about window.
 #include "tarvabt.h"
 
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <qdrawutil.h>
 
 #include "classic_fonts.h"
 #include "resistor_picture.h"
@@ -89,6 +89,8 @@ void TAboutBox::showEvent(QShowEvent* event) {
     if (OKButton) OKButton->setFocus(Qt::OtherFocusReason);
 }
 
-void TAboutBox::OKButtonClick() { hide(); }
+void TAboutBox::OKButtonClick() {
+    hide();
+}
 
 }  // namespace tarvelo
