@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "accessibility.h"
+#include "band_description.h"
 #include "edit.h"
 #include "fstd.h"
 #include "secondary_window.h"
@@ -29,6 +31,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Calcolatrice per Codice a Colori"));
     client_->setObjectName(QStringLiteral("Client"));
+    InstallaAccessibilita();
+    FiltraDisegno(client_);
     setCentralWidget(client_);
     client_->resize(ClientProgetto);
 
@@ -37,6 +41,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget
     motore_ = std::make_unique<Calcolatrice>(*porta_);
     CreaMenu();
     Collega();
+    AggiornaBande();
     FormCreate();
     client_->installEventFilter(this);
 }
@@ -44,37 +49,47 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget
 TMainForm::~TMainForm() = default;
 
 void TMainForm::Collega() {
-    Calcolatrice* m = motore_.get();
     for (int i = 0; i < NumeroBande; ++i) {
         const auto banda = static_cast<Band>(i);
         connect(bande_[static_cast<std::size_t>(i)], &TShape::premuto, this,
-                [m, banda](MouseButton tasto) { m->BandaMouseDown(banda, tasto); });
+                [this, banda](MouseButton tasto) { Esegui(&Calcolatrice::BandaMouseDown, banda, tasto); });
     }
     const auto pulsante = [this](Pulsante p) { return pulsanti_[static_cast<std::size_t>(p)]; };
     const auto spin = [this](Spin s) { return spin_[static_cast<std::size_t>(s)]; };
-    connect(pulsante(Pulsante::BCol2Val), &QPushButton::clicked, this, [m] { m->BCol2ValClick(); });
-    connect(pulsante(Pulsante::BVal2Col), &QPushButton::clicked, this, [m] { m->BVal2ColClick(); });
-    connect(pulsante(Pulsante::BPrevVal), &QPushButton::clicked, this, [m] { m->BPrevValClick(); });
-    connect(pulsante(Pulsante::BNextVal), &QPushButton::clicked, this, [m] { m->BNextValClick(); });
-    connect(spin(Spin::Value), &TSpinButton::downClick, this, [m] { m->ValueDownClick(); });
-    connect(spin(Spin::Value), &TSpinButton::upClick, this, [m] { m->ValueUpClick(); });
-    connect(spin(Spin::Toll), &TSpinButton::downClick, this, [m] { m->TollDownClick(); });
-    connect(spin(Spin::Toll), &TSpinButton::upClick, this, [m] { m->TollUpClick(); });
-    connect(spin(Spin::CoeffT), &TSpinButton::downClick, this, [m] { m->CTDownClick(); });
-    connect(spin(Spin::CoeffT), &TSpinButton::upClick, this, [m] { m->CTUpClick(); });
+    connect(pulsante(Pulsante::BCol2Val), &QPushButton::clicked, this, [this] { Esegui(&Calcolatrice::BCol2ValClick); });
+    connect(pulsante(Pulsante::BVal2Col), &QPushButton::clicked, this, [this] { Esegui(&Calcolatrice::BVal2ColClick); });
+    connect(pulsante(Pulsante::BPrevVal), &QPushButton::clicked, this, [this] { Esegui(&Calcolatrice::BPrevValClick); });
+    connect(pulsante(Pulsante::BNextVal), &QPushButton::clicked, this, [this] { Esegui(&Calcolatrice::BNextValClick); });
+    connect(spin(Spin::Value), &TSpinButton::downClick, this, [this] { Esegui(&Calcolatrice::ValueDownClick); });
+    connect(spin(Spin::Value), &TSpinButton::upClick, this, [this] { Esegui(&Calcolatrice::ValueUpClick); });
+    connect(spin(Spin::Toll), &TSpinButton::downClick, this, [this] { Esegui(&Calcolatrice::TollDownClick); });
+    connect(spin(Spin::Toll), &TSpinButton::upClick, this, [this] { Esegui(&Calcolatrice::TollUpClick); });
+    connect(spin(Spin::CoeffT), &TSpinButton::downClick, this, [this] { Esegui(&Calcolatrice::CTDownClick); });
+    connect(spin(Spin::CoeffT), &TSpinButton::upClick, this, [this] { Esegui(&Calcolatrice::CTUpClick); });
     for (int i = 0; i < NumeroEdit; ++i) {
         const auto campo = static_cast<Edit>(i);
         TEdit* e = campi_[static_cast<std::size_t>(i)];
-        connect(e, &TEdit::uscita, this, [m, campo] { m->EditExit(campo); });
+        connect(e, &TEdit::uscita, this, [this, campo] { Esegui(&Calcolatrice::EditExit, campo); });
         connect(e, &TEdit::invio, this, [this, campo] { Invio(campo); });
     }
 }
 
 // Enter converts, then the focus moves on; leaving the edit raises its exit.
 void TMainForm::Invio(Edit edit) {
-    motore_->EditKeyPress(edit);
+    Esegui(&Calcolatrice::EditKeyPress, edit);
     campi_[static_cast<std::size_t>(Indice(DopoInvio[static_cast<std::size_t>(Indice(edit))]))]->setFocus(
         Qt::TabFocusReason);
+}
+
+void TMainForm::AggiornaBande() {
+    for (int i = 0; i < NumeroBande; ++i) {
+        TShape* b = bande_[static_cast<std::size_t>(i)];
+        const QString riga = QString::fromStdString(DescriviBanda(Stato(), static_cast<Band>(i)));
+        if (b->accessibleDescription() == riga) continue;
+        b->setToolTip(suggerimentiBande_[static_cast<std::size_t>(i)] + QLatin1Char('\n') + riga);
+        // Qt tells assistive technology that the description changed.
+        b->setAccessibleDescription(riga);
+    }
 }
 
 void TMainForm::FormCreate() {

@@ -66,6 +66,14 @@ private:
     void FormCreate();
     void FormResize();
     void Invio(Edit edit);
+    // Runs one engine event, then tells what the bands now show.
+    template <class... Argomenti>
+    void Esegui(void (Calcolatrice::*evento)(Argomenti...), Argomenti... argomenti) {
+        (motore_.get()->*evento)(argomenti...);
+        AggiornaBande();
+    }
+    // Each band's tooltip (hint, then colour line) and accessible description.
+    void AggiornaBande();
     void MostraSerie(const VoceSerie& voce);
     static void MostraFinestra(FinestraSecondaria* finestra);
 
@@ -76,6 +84,7 @@ private:
     std::array<QLabel*, 3> etichette_{};  // over Value, Toll, CoeffT
     std::array<QPushButton*, 4> pulsanti_{};
     std::array<TSpinButton*, 3> spin_{};
+    std::array<QString, NumeroBande> suggerimentiBande_;
 
     QAction* SoloStd = nullptr;
     QAction* AutRic = nullptr;

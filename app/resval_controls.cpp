@@ -84,6 +84,10 @@ void TMainForm::CreaControlli() {
             }
             case TipoControllo::Banda:
                 w = bande_[k] = new TShape(TShape::Forma::Rettangolo, AspettiIniziali[k], client_);
+                bande_[k]->RendiBanda();
+                suggerimentiBande_[k] = Utf8(d.suggerimento);
+                // Announced by what it is; the colour follows as its description.
+                w->setAccessibleName(Utf8(d.suggerimento).section(QStringLiteral(" - "), 0, 0));
                 break;
             case TipoControllo::Etichetta: w = etichette_[k] = CreaEtichetta(client_, d); break;
             case TipoControllo::Pulsante: w = pulsanti_[k] = CreaPulsante(client_, d); break;
@@ -94,8 +98,7 @@ void TMainForm::CreaControlli() {
         w->setGeometry(RettangoliProgetto[i]);
         if (d.suggerimento) {
             w->setToolTip(Utf8(d.suggerimento));
-            // What a screen reader announces: the hint, unless a caption says it.
-            if (w->accessibleName().isEmpty()) w->setAccessibleName(w->toolTip());
+            if (w->accessibleDescription().isEmpty()) w->setAccessibleDescription(w->toolTip());
         }
         controlli_[i] = w;
     }
@@ -110,19 +113,30 @@ void TMainForm::CreaControlli() {
     QWidget::setTabOrder(pulsante(Pulsante::BNextVal), campi_[0]);
     QWidget::setTabOrder(campi_[0], campi_[1]);
     QWidget::setTabOrder(campi_[1], campi_[2]);
+    QWidget::setTabOrder(campi_[2], bande_[0]);
+    for (std::size_t b = 1; b < bande_.size(); ++b) QWidget::setTabOrder(bande_[b - 1], bande_[b]);
+    // The bands come first in creation order, but the window opens on the first button.
+    pulsante(Pulsante::BCol2Val)->setFocus(Qt::OtherFocusReason);
+
+    // An edit is named by the caption above it, which is its buddy.
+    for (std::size_t e = 0; e < campi_.size(); ++e) {
+        etichette_[e]->setBuddy(campi_[e]);
+        campi_[e]->setAccessibleName(etichette_[e]->text());
+    }
 }
 
 void TMainForm::CreaMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("MainMenu1"));
-    Calcolatrice* m = motore_.get();
 
     // F10 opens the first menu, as on the other desktops.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             [barra] { barra->setActiveAction(barra->actions().constFirst()); });
 
     QMenu* file = barra->addMenu(QStringLiteral("&File"));
-    connect(Voce(file, "&Esci", nomi::Esci), &QAction::triggered, this, [] { QApplication::quit(); });
+    QAction* esci = Voce(file, "&Esci", nomi::Esci);
+    esci->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(esci, &QAction::triggered, this, [] { QApplication::quit(); });
 
     QMenu* standard = barra->addMenu(QStringLiteral("&Standard"));
     connect(Voce(standard, "&Codice a Colori", nomi::CodiceAColori), &QAction::triggered, this,
@@ -139,21 +153,23 @@ void TMainForm::CreaMenu() {
     SoloStd = Voce(opzioni, "Mostra solo valori standard", nomi::SoloStd);
     SoloStd->setCheckable(true);
     SoloStd->setChecked(Stato().SoloStandard);
-    connect(SoloStd, &QAction::triggered, this, [this, m] {
-        m->SoloStdClick();
+    connect(SoloStd, &QAction::triggered, this, [this] {
+        Esegui(&Calcolatrice::SoloStdClick);
         SoloStd->setChecked(Stato().SoloStandard);
     });
     AutRic = Voce(opzioni, "Ricalcolo automatico del valore", nomi::AutRic);
     AutRic->setCheckable(true);
     AutRic->setChecked(Stato().RicalcoloAuto);
-    connect(AutRic, &QAction::triggered, this, [this, m] {
-        m->AutRicClick();
+    connect(AutRic, &QAction::triggered, this, [this] {
+        Esegui(&Calcolatrice::AutRicClick);
         AutRic->setChecked(Stato().RicalcoloAuto);
     });
 
     QMenu* aiuto = barra->addMenu(QStringLiteral("&Aiuto"));
     aiuto->menuAction()->setStatusTip(QStringLiteral("Un breve manuale in linea"));
-    connect(Voce(aiuto, "&Aiuto", nomi::Aiuto), &QAction::triggered, this,
+    QAction* manuale = Voce(aiuto, "&Aiuto", nomi::Aiuto);
+    manuale->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(manuale, &QAction::triggered, this,
             [this] { MostraFinestra(secondarie_.HelpForm); });
     connect(Voce(aiuto, "Informazioni su...", nomi::Informazioni), &QAction::triggered, this,
             [this] { MostraFinestra(secondarie_.AboutBox); });

@@ -2,8 +2,11 @@
 // A drawn shape: the resistor's body, ends, leads and bands.
 #include "shape.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace tarvelo {
 
@@ -13,6 +16,11 @@ TShape::TShape(Forma forma, const BandLook& aspetto, QWidget* parent)
     // Every right press is a step backwards: no context menu, here or above.
     setContextMenuPolicy(Qt::PreventContextMenu);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TShape::RendiBanda() {
+    banda_ = true;
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void TShape::paintEvent(QPaintEvent*) {
@@ -41,6 +49,65 @@ void TShape::paintEvent(QPaintEvent*) {
             p.drawRect(bordo);
         }
     }
+    if (hasFocus()) {
+        // Black and white side by side, inside the outline: one of the two
+        // stands out from any fill. Thicker as the band grows.
+        const int spessore = std::max(1, std::min(r.width(), r.height()) / 16);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setBrush(Qt::NoBrush);
+        const int dentro = 2 * spessore;
+        const QRect nero = r.adjusted(dentro, dentro, -dentro - spessore, -dentro - spessore);
+        p.setPen(QPen(Qt::black, spessore, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(nero);
+        p.setPen(QPen(Qt::white, spessore, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(nero.adjusted(spessore, spessore, -spessore, -spessore));
+    }
+}
+
+void TShape::keyPressEvent(QKeyEvent* event) {
+    if (!banda_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const Qt::KeyboardModifiers mod = event->modifiers() & ~Qt::KeypadModifier;
+    const bool maiuscolo = mod == Qt::ShiftModifier;
+    switch (event->key()) {
+        case Qt::Key_Space:
+            if (mod != Qt::NoModifier && !maiuscolo) break;
+            Q_EMIT premuto(maiuscolo ? MouseButton::Right : MouseButton::Left);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+            if (mod != Qt::NoModifier) break;
+            Q_EMIT premuto(MouseButton::Left);
+            return;
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+            if (mod != Qt::NoModifier) break;
+            Q_EMIT premuto(MouseButton::Right);
+            return;
+        // "+" needs Shift on many keyboards.
+        case Qt::Key_Plus:
+            if (mod != Qt::NoModifier && !maiuscolo) break;
+            Q_EMIT premuto(MouseButton::Left);
+            return;
+        case Qt::Key_Minus:
+            if (mod != Qt::NoModifier && !maiuscolo) break;
+            Q_EMIT premuto(MouseButton::Right);
+            return;
+        default: break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TShape::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TShape::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void TShape::mousePressEvent(QMouseEvent* event) {

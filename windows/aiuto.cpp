@@ -58,6 +58,7 @@ void THelpForm::Costruisci() {
     for (const Pagina& p : Pagine) {
         auto* memo = new QPlainTextEdit(Testo(p.testo));
         memo->setObjectName(QString::fromLatin1(p.memo));
+        memo->setAccessibleName(QString::fromUtf8(p.titolo));
         memo->setReadOnly(true);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         if (p.grassetto) {

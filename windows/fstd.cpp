@@ -19,6 +19,7 @@ void TFrStd::Costruisci() {
     OKButt = new QPushButton(QStringLiteral("OK"), this);
     Std->setObjectName(QStringLiteral("Std"));
     OKButt->setObjectName(QStringLiteral("OKButt"));
+    Std->setAccessibleName(QStringLiteral("Valori della serie"));
     setFont(FontClassico("System", 17));
     Std->setFont(FontClassico("Poster Bodoni ATT", 33, true));
     Std->setSelectionMode(QAbstractItemView::SingleSelection);

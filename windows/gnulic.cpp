@@ -21,6 +21,7 @@ void TGNULicFrm::Costruisci() {
     Memo1 = new QPlainTextEdit(this);
     setFont(FontClassico("System", 17));
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setAccessibleName(QStringLiteral("GNU General Public License"));
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -2,16 +2,29 @@
 // A tabbed notebook whose tabs stand in rows, the row of the open page nearest to it.
 #include "tabbed_notebook.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "tabbed_notebook_accessible.h"
+
 namespace tarvelo {
 
 RigaSchede::RigaSchede(int primo, QWidget* parent) : QWidget(parent), primo_(primo) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Pagine"));
+}
+
+void RigaSchede::Scegli(int i) {
+    if (i >= 0 && i < titoli_.size()) Q_EMIT scelta(primo_ + i);
 }
 
 void RigaSchede::Aggiungi(const QString& titolo) {
@@ -21,8 +34,21 @@ void RigaSchede::Aggiungi(const QString& titolo) {
 }
 
 void RigaSchede::ImpostaCorrente(int indice) {
+    const bool cambiata = indice != corrente_;
     corrente_ = indice;
+    // The row of the open page is the one the keyboard reaches.
+    setFocusPolicy(indice >= 0 ? Qt::StrongFocus : Qt::NoFocus);
     update();
+    if (cambiata && indice >= 0 && QAccessible::isActive()) {
+        QAccessibleEvent scelta(this, QAccessible::Selection);
+        scelta.setChild(indice);
+        QAccessible::updateAccessibility(&scelta);
+        if (hasFocus()) {
+            QAccessibleEvent fuoco(this, QAccessible::Focus);
+            fuoco.setChild(indice);
+            QAccessible::updateAccessibility(&fuoco);
+        }
+    }
 }
 
 QRect RigaSchede::Scheda(int i) const {
@@ -53,8 +79,38 @@ void RigaSchede::paintEvent(QPaintEvent*) {
                      : i == titoli_.size() - 1 ? QStyleOptionTab::End
                                                : QStyleOptionTab::Middle;
         if (i == corrente_) o.state |= QStyle::State_Selected;
+        if (i == corrente_ && hasFocus()) o.state |= QStyle::State_HasFocus;
         p.drawControl(QStyle::CE_TabBarTab, o);
+        if (i == corrente_ && hasFocus()) {
+            QStyleOptionFocusRect f;
+            f.initFrom(this);
+            f.rect = o.rect.adjusted(3, 3, -3, -3);
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
+        }
     }
+}
+
+void RigaSchede::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Left: Q_EMIT passo(Passo::Precedente); return;
+            case Qt::Key_Right: Q_EMIT passo(Passo::Successiva); return;
+            case Qt::Key_Home: Q_EMIT passo(Passo::Prima); return;
+            case Qt::Key_End: Q_EMIT passo(Passo::Ultima); return;
+            default: break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void RigaSchede::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void RigaSchede::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void RigaSchede::mousePressEvent(QMouseEvent* event) {
@@ -71,6 +127,35 @@ TabbedNotebook::TabbedNotebook(int perRiga, QWidget* parent)
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
     layout_->addWidget(pagine_, 1);
+    InstallaAccessibilitaSchede();
+    const auto gira = [this](QKeySequence tasti, int verso) {
+        auto* s = new QShortcut(tasti, this, nullptr, nullptr, Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, [this, verso] { Gira(verso); });
+    };
+    gira(QKeySequence(Qt::CTRL | Qt::Key_Tab), +1);
+    gira(QKeySequence(Qt::CTRL | Qt::Key_PageDown), +1);
+    gira(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1);
+    gira(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    gira(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
+}
+
+QWidget* TabbedNotebook::RigaCorrente() const {
+    if (corrente_ < 0 || righe_.empty()) return nullptr;
+    return righe_[static_cast<std::size_t>(corrente_ / perRiga_)];
+}
+
+void TabbedNotebook::Muovi(RigaSchede::Passo passo) {
+    switch (passo) {
+        case RigaSchede::Passo::Precedente: ImpostaPagina(std::max(0, corrente_ - 1)); break;
+        case RigaSchede::Passo::Successiva: ImpostaPagina(std::min(NumeroPagine() - 1, corrente_ + 1)); break;
+        case RigaSchede::Passo::Prima: ImpostaPagina(0); break;
+        case RigaSchede::Passo::Ultima: ImpostaPagina(NumeroPagine() - 1); break;
+    }
+}
+
+void TabbedNotebook::Gira(int verso) {
+    const int n = NumeroPagine();
+    if (n > 0) ImpostaPagina(((corrente_ + verso) % n + n) % n);
 }
 
 void TabbedNotebook::AggiungiPagina(const QString& titolo, QWidget* pagina) {
@@ -78,6 +163,7 @@ void TabbedNotebook::AggiungiPagina(const QString& titolo, QWidget* pagina) {
     if (indice % perRiga_ == 0) {
         auto* riga = new RigaSchede(indice, this);
         connect(riga, &RigaSchede::scelta, this, &TabbedNotebook::ImpostaPagina);
+        connect(riga, &RigaSchede::passo, this, &TabbedNotebook::Muovi);
         righe_.push_back(riga);
     }
     righe_.back()->Aggiungi(titolo);
@@ -110,9 +196,12 @@ void TabbedNotebook::ImpostaFontSchede(const QFont& font) {
 
 void TabbedNotebook::ImpostaPagina(int indice) {
     if (indice < 0 || indice >= NumeroPagine() || indice == corrente_) return;
+    // The keyboard stays on the tabs when the open page moves to another row.
+    const bool suSchede = std::any_of(righe_.begin(), righe_.end(), [](const RigaSchede* r) { return r->hasFocus(); });
     corrente_ = indice;
     pagine_->setCurrentIndex(indice);
     Ordina();
+    if (suSchede) RigaCorrente()->setFocus(Qt::OtherFocusReason);
 }
 
 void TabbedNotebook::Ordina() {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <vector>
 
 class QStackedWidget;
@@ -13,9 +14,12 @@ class QVBoxLayout;
 namespace tarvelo {
 
 // One row of tabs, drawn by the style; at most one of them is the open one.
+// The row of the open one takes the focus; its keys move between the tabs.
 class RigaSchede : public QWidget {
     Q_OBJECT
 public:
+    enum class Passo : std::uint8_t { Precedente, Successiva, Prima, Ultima };
+
     RigaSchede(int primo, QWidget* parent);
 
     void Aggiungi(const QString& titolo);
@@ -23,15 +27,24 @@ public:
     void ImpostaCorrente(int indice);
     [[nodiscard]] const QStringList& Titoli() const { return titoli_; }
     [[nodiscard]] int Primo() const { return primo_; }
+    // The open tab of this row, or -1.
+    [[nodiscard]] int Corrente() const { return corrente_; }
+    // Opens tab i of the row, as a click on it does.
+    void Scegli(int i);
     [[nodiscard]] QRect Scheda(int i) const;
     [[nodiscard]] QSize sizeHint() const override;
 
 Q_SIGNALS:
     void scelta(int indice);
+    void passo(tarvelo::RigaSchede::Passo passo);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Left and Right, Home and End.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int primo_;
@@ -55,9 +68,15 @@ public:
     // Where the tab of a page is, in the notebook's coordinates.
     [[nodiscard]] QRect RettangoloScheda(int indice) const;
     void ImpostaFontSchede(const QFont& font);
+    // The row that holds the open page: the tab list that takes the focus.
+    [[nodiscard]] QWidget* RigaCorrente() const;
 
 private:
     void Ordina();
+    void Muovi(RigaSchede::Passo passo);
+    // Ctrl+Tab and Ctrl+Page Down forwards, with their Shift and Page Up
+    // twins backwards, wrapping round.
+    void Gira(int verso);
 
     int perRiga_;
     int corrente_ = -1;

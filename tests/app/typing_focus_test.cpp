@@ -13,17 +13,30 @@ class TypingFocusTest : public FinestraDiProva {
     Q_OBJECT
 
 private Q_SLOTS:
-    void tabOrderSkipsSpinsAndBands() {
+    // The seven controls in their order, then the six bands; the spins are no Tab stops.
+    void tabOrder() {
         f->findChild<QWidget*>("BCol2Val")->setFocus(Qt::TabFocusReason);
         QStringList giro;
-        for (int i = 0; i < 7; ++i) {
+        for (int i = 0; i < 13; ++i) {
             giro << QApplication::focusWidget()->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(giro, (QStringList{"BCol2Val", "BVal2Col", "BPrevVal", "BNextVal", "Value", "Toll", "CoeffT"}));
+        QCOMPARE(giro, (QStringList{"BCol2Val", "BVal2Col", "BPrevVal", "BNextVal", "Value", "Toll", "CoeffT", "Banda1",
+                                    "Banda2", "Banda3", "Banda4", "Banda5", "Banda6"}));
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("BCol2Val"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Banda6"));
         QCOMPARE(Freccia(Spin::Toll, true)->focusPolicy(), Qt::NoFocus);
-        QCOMPARE(test::Banda(*f, Band::Banda1)->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(test::Banda(*f, Band::Banda1)->focusPolicy(), Qt::TabFocus);
+    }
+
+    // A press on a band takes no focus, so it is no exit of the edit.
+    void pressOnABandLeavesTheFocus() {
+        test::Digita(Value(), QStringLiteral("4800"));
+        QTest::mouseClick(test::Banda(*f, Band::Banda1), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), Value());
+        QCOMPARE(Value()->text(), QStringLiteral("4800"));
+        QCOMPARE(f->Stato().IdxBanda1, 2);
     }
 
     void typedConversions_data() {

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What a band shows, in words: its colour and what the colour means in its place.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "band_state.h"
+#include "window_ops.h"
+
+namespace tarvelo {
+
+// The Italian names of the colours of ColoriBanda, as the colour-code table
+// writes them, in lower case.
+inline constexpr std::array<std::string_view, 12> NomiColori{
+    "nero", "marrone", "rosso", "arancione", "giallo", "verde", "blu", "viola", "grigio", "bianco", "argento", "oro",
+};
+
+// "giallo — 4", "rosso — ×100", "oro — 5%", "nero — 200 ppm", "assente";
+// band 5 without a band of its own says its tolerance: "assente — 20%".
+std::string DescriviBanda(const BandState& s, Band banda);
+
+}  // namespace tarvelo
