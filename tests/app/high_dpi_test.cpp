@@ -50,6 +50,34 @@ private Q_SLOTS:
         }
         QVERIFY2(righeScure > value->height(), "the digits are taller than the edit's logical height in device pixels");
     }
+
+    // A visible focus ring on the buttons and the bands at this scale too.
+    void focusRings() {
+        Applicazione app;
+        app.MainForm.show();
+        app.MainForm.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app.MainForm));
+        QWidget* client = app.MainForm.Client();
+        const auto immagine = [client](QWidget* w) { return client->grab(w->geometry()).toImage(); };
+        for (const char* nome : {"BCol2Val", "BVal2Col", "BPrevVal", "BNextVal", "Banda1", "Banda2", "Banda4"}) {
+            QWidget* w = app.MainForm.findChild<QWidget*>(QString::fromLatin1(nome));
+            app.MainForm.findChild<QWidget*>("Value")->setFocus(Qt::TabFocusReason);
+            const QImage senza = immagine(w);
+            // Reached with Tab, as the style shows focus only to the keyboard.
+            for (int i = 0; i < 14 && QApplication::focusWidget() != w; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QCOMPARE(QApplication::focusWidget(), w);
+            const QImage con = immagine(w);
+            QCOMPARE(con.size(), 2 * w->size());
+            // Enough of it changes to be seen: at least a line around half the control.
+            int cambiati = 0;
+            for (int y = 0; y < con.height(); ++y) {
+                for (int x = 0; x < con.width(); ++x) cambiati += con.pixel(x, y) != senza.pixel(x, y);
+            }
+            QVERIFY2(cambiati > con.width() + con.height(), nome);
+        }
+    }
 };
 
 int main(int argc, char** argv) {

@@ -47,6 +47,18 @@ sleep 0.3
 fotografa "$cartella/e2e_after_right_click.png"
 controlla "band 1 after a right click" 205 "128,0,0" "$cartella/e2e_after_right_click.png"
 
+# The keyboard alone: seven Tabs from the first button reach band 1, Up steps it.
+xdotool key Tab Tab Tab Tab Tab Tab Tab Up
+sleep 0.3
+fotografa "$cartella/e2e_after_key.png"
+controlla "band 1 after Up" 205 "255,0,0" "$cartella/e2e_after_key.png"
+xdotool key shift+space
+sleep 0.3
+fotografa "$cartella/e2e_after_shift_space.png"
+controlla "band 1 after Shift+Space" 205 "128,0,0" "$cartella/e2e_after_shift_space.png"
+# On round the chain to the first button again.
+xdotool key Tab Tab Tab Tab Tab Tab
+
 # With automatic recalculation on and "abc" typed, opening a menu from the
 # keyboard is no exit from the edit: no message box comes.
 xdotool key --clearmodifiers alt+o

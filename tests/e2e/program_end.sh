@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# The program ends with exit code 0 when its main window is closed, and when
-# "Esci" is chosen while a secondary window is open.
+# The program ends with exit code 0 when its main window is closed, when
+# "Esci" is chosen while a secondary window is open, and on Ctrl+Q.
 set -euo pipefail
 programma=$1
 chiudi=$2
@@ -37,4 +37,8 @@ xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key e
 attendi_fine "Esci with a secondary window open"
+# Ctrl+Q, the shortcut of "Esci".
+avvia
+xdotool key --clearmodifiers ctrl+q
+attendi_fine "Ctrl+Q"
 echo "e2e program end: passed"
