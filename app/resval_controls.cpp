@@ -128,6 +128,7 @@ void TMainForm::CreaControlli() {
 void TMainForm::CreaMenu() {
     QMenuBar* barra = menuBar();
     barra->setObjectName(QStringLiteral("MainMenu1"));
+    barra->setAccessibleName(QStringLiteral("Menu"));
 
     // F10 opens the first menu, as on the other desktops.
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,

@@ -84,6 +84,8 @@ void RigaSchede::paintEvent(QPaintEvent*) {
         if (i == corrente_ && hasFocus()) {
             QStyleOptionFocusRect f;
             f.initFrom(this);
+            // Shown however the focus came, so that the keys' target is plain.
+            f.state |= QStyle::State_KeyboardFocusChange;
             f.rect = o.rect.adjusted(3, 3, -3, -3);
             p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
         }
