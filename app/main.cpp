@@ -5,11 +5,13 @@
 #include "app_icon.h"
 #include "application.h"
 #include "qt_translation.h"
+#include "style.h"
 
 int main(int argc, char* argv[]) {
     // The series, colour tables and BandState need no start-up of their own:
     // the tables are constants and the state belongs to the main window.
     QApplication app(argc, argv);
+    QApplication::setStyle(new tarvelo::TStile);
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvelo.Tarvelo"));
     QApplication::setWindowIcon(tarvelo::IconaTarvelo());

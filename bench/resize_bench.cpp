@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Time of the main window's rescaling to a 4K client area.
+// The main window's rescaling: FormResize alone, and a resize with the
+// complete repaint of the client area it causes, rendered into an image of
+// that size, for a size met before (its fonts kept) and for new ones.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
 
 #include "resval.h"
 
@@ -22,19 +29,68 @@ void BM_FormResizeTo4K(benchmark::State& state) {
 }
 BENCHMARK(BM_FormResizeTo4K)->Unit(benchmark::kMillisecond);
 
-// A drag of the window's corner: every step a size not seen before, so no
-// font comes from a cache.
-void BM_FormResizeDrag(benchmark::State& state) {
+// A resize and the paint of every control, as the screen would get it.
+void RidimensionaEDipingi(QWidget* client, QSize dimensione, QImage& immagine) {
+    client->resize(dimensione);
+    if (immagine.size() != dimensione) immagine = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
+    client->render(&immagine);
+}
+
+// Back and forth between the design size and this one: the fonts are kept.
+void BM_ResizeAndRepaintSeen(benchmark::State& state) {
     tarvelo::TMainForm f;
     f.show();
     QWidget* client = f.Client();
+    const QSize grande(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    QImage immagine;
+    QImage piccola;
+    RidimensionaEDipingi(client, grande, immagine);
+    for (auto _ : state) {
+        state.PauseTiming();
+        RidimensionaEDipingi(client, {632, 325}, piccola);
+        state.ResumeTiming();
+        RidimensionaEDipingi(client, grande, immagine);
+    }
+}
+BENCHMARK(BM_ResizeAndRepaintSeen)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// Every iteration a size not met before, near the one given.
+void BM_ResizeAndRepaintNew(benchmark::State& state) {
+    tarvelo::TMainForm f;
+    f.show();
+    QWidget* client = f.Client();
+    const int w = static_cast<int>(state.range(0));
+    const int h = static_cast<int>(state.range(1));
+    QImage immagine;
     int passo = 0;
     for (auto _ : state) {
         ++passo;
-        client->resize(632 + passo % 3000, 325 + (passo / 3000) % 1500 + passo % 7);
+        RidimensionaEDipingi(client, {w - passo % 97, h - passo / 97 % 89}, immagine);
     }
 }
-BENCHMARK(BM_FormResizeDrag)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResizeAndRepaintNew)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// A live drag from 800 x 600 to 3840 x 2160 in 50 steps, each a new size: the
+// worst step is what the user feels.
+void BM_DragTo4K(benchmark::State& state) {
+    double peggiore = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tarvelo::TMainForm f;
+        f.show();
+        QWidget* client = f.Client();
+        QImage immagine;
+        state.ResumeTiming();
+        for (int i = 1; i <= 50; ++i) {
+            QElapsedTimer t;
+            t.start();
+            RidimensionaEDipingi(client, {800 + (3840 - 800) * i / 50, 600 + (2160 - 600) * i / 50}, immagine);
+            peggiore = std::max(peggiore, static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+    }
+    state.counters["worst_step_ms"] = peggiore;
+}
+BENCHMARK(BM_DragTo4K)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -1,45 +1,51 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Start-up time (until the main window is mapped) and peak memory of Tarvelo on
-# Xvfb, over several runs, beside a bare Qt Widgets program of the same widget
-# tree: the toolkit's floor.
+# Start-up of Tarvelo on Xvfb beside the toolkit's floor (a bare Qt Widgets
+# program with a similar widget tree, opened at Tarvelo's own window size):
+# the time from process start to the first paint of the main window (its
+# first X DAMAGE event) and to its map, the peak resident memory (VmHWM) and
+# the proportional memory (Pss). The two programs alternate round by round;
+# each figure is the median of the per-round ratios, with their spread.
 #
-#   bench/startup.sh [RUNS]      (builds the release preset first)
+#   bench/startup.sh [ROUNDS=21]      (builds the release preset first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+giri=${1:-21}
 cmake --preset release -DTARVELO_TESTS=ON -DTARVELO_BENCH=ON >/dev/null
-cmake --build --preset release --target tarvelo tarvelo_widget_floor tarvelo_map_timer >/dev/null
+cmake --build --preset release --target tarvelo tarvelo_widget_floor tarvelo_paint_timer >/dev/null
 . scripts/xvfb.sh
 avvia_xvfb 1024x768
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
+risultati=$(mktemp)
+trap 'rm -rf "$XDG_RUNTIME_DIR" "$risultati"; kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
-timer=build/release/bench/tarvelo_map_timer
-declare -A tempi memorie
-for _ in $(seq "$runs"); do
-  # Alternate, so that both see the same state of the machine.
-  for nome in tarvelo floor; do
-    case $nome in
-      tarvelo) prog=build/release/app/tarvelo ;;
-      floor) prog=build/release/bench/tarvelo_widget_floor ;;
-    esac
-    read -r ms kib < <("$timer" "$prog" 2>/dev/null)
-    tempi[$nome]+="$ms "
-    memorie[$nome]+="$kib "
-  done
+timer=build/release/bench/tarvelo_paint_timer
+# One warm-up each, so that the first round does not pay for a cold disk cache.
+"$timer" build/release/app/tarvelo >/dev/null
+"$timer" build/release/bench/tarvelo_widget_floor >/dev/null
+for giro in $(seq "$giri"); do
+  a=$("$timer" build/release/app/tarvelo)
+  b=$("$timer" build/release/bench/tarvelo_widget_floor)
+  echo "$giro $a $b" >>"$risultati"
 done
-mediana() { tr ' ' '\n' | grep -v '^$' | sort -g | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
-# The fastest run shows the cost with the least of the machine's noise in it.
-minimo() { tr ' ' '\n' | grep -v '^$' | sort -g | head -n1; }
-t_app=$(echo "${tempi[tarvelo]}" | mediana)
-t_floor=$(echo "${tempi[floor]}" | mediana)
-t_app_min=$(echo "${tempi[tarvelo]}" | minimo)
-t_floor_min=$(echo "${tempi[floor]}" | minimo)
-m_app=$(echo "${memorie[tarvelo]}" | mediana)
-m_floor=$(echo "${memorie[floor]}" | mediana)
-printf '%-10s %12s %12s %14s\n' "" "median (ms)" "fastest (ms)" "peak RSS (KiB)"
-printf '%-10s %12s %12s %14s\n' tarvelo "$t_app" "$t_app_min" "$m_app" floor "$t_floor" "$t_floor_min" "$m_floor"
-awk -v a="$t_app" -v b="$t_floor" -v e="$t_app_min" -v f="$t_floor_min" -v c="$m_app" -v d="$m_floor" \
-  'BEGIN { printf "ratio      %12.2f %12.2f %14.2f   (targets 1.15 and 1.10, %d runs each)\n", a/b, e/f, c/d, '"$runs"' }'
-rm -rf "$XDG_RUNTIME_DIR"
+
+# Columns: round, then map, paint, VmHWM, Pss of Tarvelo, then of the floor.
+awk -v giri="$giri" '
+  function mediana(v, n,   i, j, t) {
+    for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] > v[j]; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+    return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+  }
+  function riga(nome, col, unita,   i, r, a, b, lo, hi) {
+    lo = 1e9; hi = 0
+    for (i = 1; i <= NR; ++i) {
+      r[i] = A[i, col] / B[i, col]; a[i] = A[i, col]; b[i] = B[i, col]
+      if (r[i] < lo) lo = r[i]; if (r[i] > hi) hi = r[i]
+    }
+    printf "%-12s %.3f  spread %.3f..%.3f  (tarvelo %.1f %s, floor %.1f %s, median of %d rounds)\n",
+           nome, mediana(r, NR), lo, hi, mediana(a, NR), unita, mediana(b, NR), unita, NR
+  }
+  { for (c = 1; c <= 4; ++c) { A[NR, c] = $(c + 1); B[NR, c] = $(c + 5) } }
+  END {
+    riga("first_paint", 2, "ms"); riga("map", 1, "ms"); riga("vmhwm", 3, "KiB"); riga("pss", 4, "KiB")
+  }' "$risultati"

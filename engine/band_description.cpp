@@ -3,6 +3,7 @@
 #include "band_description.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "colour_tables.h"
 
@@ -13,6 +14,13 @@ namespace {
 constexpr std::string_view Trattino = " \xE2\x80\x94 ";  // an em dash between blanks
 constexpr std::string_view Per = "\xC3\x97";             // the multiplication sign
 constexpr std::string_view Assente = "assente";
+
+// Pieces joined one after the other (GCC 12 sees false overlaps in chains of +).
+std::string Unisci(std::initializer_list<std::string_view> pezzi) {
+    std::string r;
+    for (const std::string_view p : pezzi) r.append(p);
+    return r;
+}
 
 // The colour's name, found by its value: the tolerance and coefficient
 // colours are all colours of the digits too.
@@ -25,20 +33,15 @@ std::string_view Nome(std::uint32_t colore) {
 
 std::string Cifra(std::int16_t idx) {
     if (idx < 0 || idx > 9) return std::string(Assente);
-    return std::string(NomiColori[static_cast<std::size_t>(idx)]) + std::string(Trattino) + std::to_string(idx);
+    return Unisci({NomiColori[static_cast<std::size_t>(idx)], Trattino, std::to_string(idx)});
 }
 
 std::string Moltiplicatore(std::int16_t idx) {
     if (idx < 0 || idx >= static_cast<std::int16_t>(ColoriBanda.size())) return std::string(Assente);
     const std::int16_t esponente = ValoriBanda[static_cast<std::size_t>(idx)];
-    std::string fattore;
-    if (esponente >= 0) {
-        fattore = "1" + std::string(static_cast<std::size_t>(esponente), '0');
-    } else {
-        fattore = "0." + std::string(static_cast<std::size_t>(-esponente - 1), '0') + "1";
-    }
-    return std::string(NomiColori[static_cast<std::size_t>(idx)]) + std::string(Trattino) + std::string(Per) +
-           fattore;
+    const std::string zeri(static_cast<std::size_t>(esponente >= 0 ? esponente : -esponente - 1), '0');
+    const std::string fattore = esponente >= 0 ? Unisci({"1", zeri}) : Unisci({"0.", zeri, "1"});
+    return Unisci({NomiColori[static_cast<std::size_t>(idx)], Trattino, Per, fattore});
 }
 
 std::string Tolleranza(std::int16_t idx) {
@@ -46,15 +49,15 @@ std::string Tolleranza(std::int16_t idx) {
     const auto i = static_cast<std::size_t>(idx);
     // 50% and 20% have no band: the body shows through.
     const bool senzaBanda = ColoriToll[i] == ColoreCorpo;
-    return std::string(senzaBanda ? Assente : Nome(ColoriToll[i])) + std::string(Trattino) + std::string(TestiToll[i]);
+    return Unisci({senzaBanda ? Assente : Nome(ColoriToll[i]), Trattino, TestiToll[i]});
 }
 
 std::string Coefficiente(std::int16_t idx) {
     if (idx < 0 || idx >= Banda6Assente) return std::string(Assente);
     const auto i = static_cast<std::size_t>(idx);
-    std::string testo(TestiCoeffT[i]);
-    testo.insert(testo.size() - 3, " ");  // "200ppm" is read "200 ppm"
-    return std::string(Nome(ColoriCoeffT[i])) + std::string(Trattino) + testo;
+    // "200ppm" is read "200 ppm".
+    const std::string_view testo = TestiCoeffT[i];
+    return Unisci({Nome(ColoriCoeffT[i]), Trattino, testo.substr(0, testo.size() - 3), " ", testo.substr(testo.size() - 3)});
 }
 
 }  // namespace

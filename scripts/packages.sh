@@ -2,4 +2,4 @@
 # The Debian packages each task needs; sourced by the other scripts.
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n fonts-liberation2)
-TEST_PACKAGES=(qt6-base-private-dev libgtest-dev libbenchmark-dev xvfb xdotool imagemagick xauth libx11-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+TEST_PACKAGES=(qt6-base-private-dev libgtest-dev libbenchmark-dev xvfb xdotool imagemagick xauth libx11-dev libxdamage-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
 int main(int argc, char** argv) {
@@ -32,7 +33,9 @@ int main(int argc, char** argv) {
         QMenu* menu = w.menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
         for (int i = 0; i < 5; ++i) menu->addAction(QStringLiteral("Voce %1").arg(i));
     }
-    w.resize(819, 474);
+    // Tarvelo's own size on this screen, as its window computes it.
+    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
+    w.resize(schermo.width() * 640 / 800, schermo.height() * 371 / 600);
     w.show();
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
+#include "font_realiser.h"
 #include "main_form_fixture.h"
 
 using namespace tarvelo;
@@ -120,6 +121,43 @@ private Q_SLOTS:
         QVERIFY2(destra >= 0, "no text drawn");
         QVERIFY2(destra < limite, qPrintable(QStringLiteral("text up to %1, arrows from %2").arg(destra).arg(limite)));
         QCOMPARE(e->cursorPositionAt(QPoint(4, e->height() / 2)), 0);
+    }
+
+    // Against a search over every nearby size: no request misses a metric the
+    // face can hit, whatever the realiser learned from the requests before.
+    void fontsHitTheNearestMetric() {
+        FontRealiser realiser;
+        for (const char* faccia : {"Symbol", "Arial", "Times New Roman"}) {
+            for (int altezza = 9; altezza <= 170; altezza += 13) {
+                const int larghezza = altezza * 3 / 7;
+                const SpecFont richiesta{faccia, altezza, larghezza, altezza % 2 ? 700 : 400};
+                const QFont fatto = realiser.Realizza(richiesta);
+                const QFontMetrics m(fatto);
+                QFont prova = fatto;
+                int migliore = -1;
+                for (int p = std::max(1, fatto.pixelSize() - 12); p <= fatto.pixelSize() + 12; ++p) {
+                    prova.setPixelSize(p);
+                    const QFontMetrics mp(prova);
+                    const int h = mp.ascent() + mp.descent();
+                    if (migliore < 0 || std::abs(h - altezza) < std::abs(migliore - altezza) ||
+                        (std::abs(h - altezza) == std::abs(migliore - altezza) && h < migliore)) {
+                        migliore = h;
+                    }
+                }
+                QCOMPARE(m.ascent() + m.descent(), migliore);
+                prova.setPixelSize(fatto.pixelSize());
+                int largo = -1;
+                for (int s = std::max(1, fatto.stretch() - 40); s <= fatto.stretch() + 40; ++s) {
+                    prova.setStretch(s);
+                    const int w = QFontMetrics(prova).averageCharWidth();
+                    if (largo < 0 || std::abs(w - larghezza) < std::abs(largo - larghezza) ||
+                        (std::abs(w - larghezza) == std::abs(largo - larghezza) && w < largo)) {
+                        largo = w;
+                    }
+                }
+                QCOMPARE(m.averageCharWidth(), largo);
+            }
+        }
     }
 
     void scalingBackFromNothingRestoresTheLayout() {
