@@ -15,101 +15,78 @@ namespace tarvelo {
 
 namespace {
 
-constexpr int StretchMassimo = 4000;  // Qt's limit
+constexpr int MisuraDiRiferimento = 100;  // large enough that rounding does not spoil the proportions
+constexpr int StretchMassimo = 4000;      // Qt's limit
 constexpr qsizetype RealizzatiMassimi = 512;
-// Those of the Liberation faces, close enough for a first guess.
-constexpr double AltezzaTipica = 1.15;
-constexpr double LarghezzaTipica = 0.55;
 
-QFont::Weight Peso(int peso) { return peso >= 600 ? QFont::Bold : QFont::Normal; }
-
-struct Misure {
-    int altezza;       // ascent + descent
-    int larghezza;     // average character width
-    double altezzaF;   // the same, unrounded
-    double larghezzaF;
-};
-
-Misure Misura(QFont& f, int pixel, int stretch) {
-    f.setPixelSize(pixel);
-    f.setStretch(stretch);
-    const QFontMetrics m(f);
-    const QFontMetricsF mf(f);
-    return {m.ascent() + m.descent(), m.averageCharWidth(), mf.ascent() + mf.descent(), mf.averageCharWidth()};
+QFont::Weight Peso(int peso) {
+    return peso >= 600 ? QFont::Bold : QFont::Normal;
 }
 
-// Whether a candidate's metric beats the best so far: nearer the target, or
-// as near and smaller.
-bool Meglio(int candidato, int migliore, int obiettivo) {
-    const int a = std::abs(candidato - obiettivo);
-    const int b = std::abs(migliore - obiettivo);
-    return a < b || (a == b && candidato < migliore);
-}
-
-// From a candidate, the neighbours one step at a time towards the target,
-// as long as they do better; a few that measure the same are stepped over,
-// since rounding makes neighbouring sizes share a metric.
-constexpr int PianoMassimo = 3;
-
+// Of the candidates from primo to ultimo, the one whose metric is nearest the
+// target; ties to the smaller candidate.
 template <class Metrica>
-int Cammina(int da, int passo, int minimo, int massimo, int obiettivo, int metricaDa, Metrica metrica) {
-    int migliore = da;
-    int valore = metricaDa;
-    const int verso = valore < obiettivo ? passo : -passo;
-    int piano = 0;  // steps over candidates that measure the same
-    for (int c = da + verso; valore != obiettivo && c >= minimo && c <= massimo; c += verso) {
-        const int v = metrica(c);
-        if (v == valore && ++piano <= PianoMassimo) continue;
-        if (!Meglio(v, valore, obiettivo)) break;
-        migliore = c;
-        valore = v;
-        piano = 0;
+int PiuVicino(int primo, int ultimo, int passo, int obiettivo, Metrica metrica) {
+    int scelto = primo;
+    int scarto = -1;
+    for (int c = primo; c <= ultimo; c += passo) {
+        const int d = std::abs(metrica(c) - obiettivo);
+        if (scarto < 0 || d < scarto) {
+            scelto = c;
+            scarto = d;
+        }
     }
-    return migliore;
+    return scelto;
 }
 
 }  // namespace
+
+FontRealiser::Proporzioni FontRealiser::Misura(const QFont& faccia) {
+    const QString chiave = faccia.key();
+    if (const auto nota = proporzioni_.constFind(chiave); nota != proporzioni_.constEnd()) return *nota;
+    QFont f = faccia;
+    f.setPixelSize(MisuraDiRiferimento);
+    const QFontMetricsF m(f);
+    const Proporzioni p{(m.ascent() + m.descent()) / MisuraDiRiferimento, m.averageCharWidth() / MisuraDiRiferimento};
+    proporzioni_.insert(chiave, p);
+    return p;
+}
 
 QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     QFont f;
     f.setFamily(FamigliaInstallata(richiesta.faccia));
     f.setWeight(Peso(richiesta.peso));
     f.setStyleStrategy(QFont::PreferAntialias);
-    const QString faccia = f.key();
-    const QString chiave = QStringLiteral("%1|%2|%3").arg(faccia).arg(richiesta.altezza).arg(richiesta.larghezza);
+    const QString chiave = QStringLiteral("%1|%2|%3").arg(f.key()).arg(richiesta.altezza).arg(richiesta.larghezza);
     if (const auto fatto = realizzati_.constFind(chiave); fatto != realizzati_.constEnd()) return *fatto;
 
-    // A first guess from what this face measured before; every measurement
-    // is a font the window may draw with, never one made only to be measured.
-    Proporzioni p = proporzioni_.value(faccia, Proporzioni{AltezzaTipica, LarghezzaTipica});
-    const auto stimaPixel = [&] {
-        return richiesta.altezza > 0 ? std::max(1, static_cast<int>(std::lround(richiesta.altezza / p.altezza))) : 1;
-    };
-    const auto stimaStretch = [&](int pixel) {
-        if (richiesta.larghezza <= 0) return 1;
-        const auto s = std::lround(100.0 * richiesta.larghezza / (p.larghezza * pixel));
-        return static_cast<int>(std::clamp<long>(s, 1, StretchMassimo));
-    };
-    int pixel = stimaPixel();
-    int stretch = stimaStretch(pixel);
-    Misure m = Misura(f, pixel, stretch);
-    p = {m.altezzaF / pixel, m.larghezzaF * 100.0 / (pixel * stretch)};
-    proporzioni_.insert(faccia, p);
-
-    if (richiesta.altezza > 0) {
-        pixel = Cammina(pixel, 1, 1, 1 << 14, richiesta.altezza, m.altezza,
-                        [&](int c) { return Misura(f, c, stretch).altezza; });
-    }
-    if (richiesta.larghezza > 0) {
-        // The face widens a whole pixel of size at a time, so neighbours lie
-        // that many percent apart.
-        const int passo = std::max(1, static_cast<int>(std::ceil(100.0 / pixel)));
-        stretch = stimaStretch(pixel);
-        const int larghezza = Misura(f, pixel, stretch).larghezza;
-        stretch = Cammina(stretch, passo, 1, StretchMassimo, richiesta.larghezza, larghezza,
-                          [&](int c) { return Misura(f, pixel, c).larghezza; });
+    const Proporzioni p = Misura(f);
+    // At least one pixel: a window shrunk to nothing still gets valid fonts.
+    int pixel = 1;
+    if (richiesta.altezza > 0 && p.altezza > 0) {
+        const int stima = std::max(1, static_cast<int>(std::lround(richiesta.altezza / p.altezza)));
+        pixel = PiuVicino(std::max(1, stima - 1), stima + 1, 1, richiesta.altezza, [&f](int c) {
+            f.setPixelSize(c);
+            const QFontMetrics m(f);
+            return m.ascent() + m.descent();
+        });
     }
     f.setPixelSize(pixel);
+
+    int stretch = 1;
+    const double naturale = p.larghezza * pixel;
+    if (richiesta.larghezza > 0 && naturale > 0) {
+        // The face is widened a whole pixel of size at a time, so neighbours
+        // lie that many percent apart.
+        const int passo = std::max(1, static_cast<int>(std::ceil(100.0 / pixel)));
+        const int stima = static_cast<int>(std::lround(100.0 * richiesta.larghezza / naturale));
+        const int primo = std::clamp(stima - 2 * passo, 1, StretchMassimo);
+        const int ultimo = std::clamp(stima + 2 * passo, 1, StretchMassimo);
+        stretch = PiuVicino(primo, ultimo, passo, richiesta.larghezza, [&f](int c) {
+            f.setStretch(c);
+            return QFontMetrics(f).averageCharWidth();
+        });
+    }
     f.setStretch(stretch);
     // A long drag of the window's corner asks for ever new sizes.
     if (realizzati_.size() >= RealizzatiMassimi) realizzati_.clear();

@@ -12,11 +12,9 @@ namespace tarvelo {
 
 // Faces by their classic names (classic_fonts.h). The pixel size is the one
 // whose cell height (ascent + descent) comes nearest the request, the stretch
-// the one whose average character width does: each found by measuring the
-// estimate, then its neighbours while they come nearer; ties go to the
-// smaller. The estimates learn each face's proportions, so most requests
-// take one measurement. Every request is realised once and kept, so a window
-// resized back and forth measures nothing.
+// the one whose average character width does, each found by measuring the
+// estimate and its neighbours; ties go to the smaller. Every request is
+// realised once and kept, so a window resized back and forth measures nothing.
 class FontRealiser {
 public:
     QFont Realizza(const SpecFont& richiesta);
@@ -24,8 +22,10 @@ public:
 private:
     struct Proporzioni {
         double altezza;    // cell height per pixel of size
-        double larghezza;  // average width per pixel of size, at stretch 100
+        double larghezza;  // average width per pixel of size
     };
+    Proporzioni Misura(const QFont& faccia);
+
     QHash<QString, Proporzioni> proporzioni_;  // by face
     QHash<QString, QFont> realizzati_;         // by face and request
 };
