@@ -2,16 +2,34 @@
 // Start-up: the application, then the six windows in their order.
 #include <QApplication>
 
+#include <cstdio>
+
 #include "app_icon.h"
 #include "application.h"
+#include "classic_fonts.h"
 #include "qt_translation.h"
 #include "style.h"
 
+namespace {
+
+// Qt aborts without a display, telling the user to reinstall: say what is missing instead.
+bool SenzaSchermo() {
+    const auto vuota = [](const char* nome) { return qEnvironmentVariableIsEmpty(nome); };
+    return vuota("QT_QPA_PLATFORM") && vuota("DISPLAY") && vuota("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (SenzaSchermo()) {
+        std::fputs("tarvelo: nessuno schermo: imposta DISPLAY o WAYLAND_DISPLAY\n", stderr);
+        return 1;
+    }
     // The series, colour tables and BandState need no start-up of their own:
     // the tables are constants and the state belongs to the main window.
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);
+    tarvelo::FontApplicazioneProporzionale();
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvelo.Tarvelo"));
     QApplication::setWindowIcon(tarvelo::IconaTarvelo());

@@ -12,12 +12,29 @@ for pkg in "$@"; do
 done
 ((${#missing[@]})) || exit 0
 
+comando="apt-get install -y --no-install-recommends ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  if ! command -v sudo >/dev/null; then
+    echo "These Debian packages are missing and there is no sudo to install them. As root, run:" >&2
+    echo "  su -c 'apt-get update && $comando'" >&2
+    exit 1
+  fi
+  if ! sudo -n true 2>/dev/null && ! sudo -v; then
+    echo "sudo may not install packages for $(id -un). Ask an administrator, or as root run:" >&2
+    echo "  su -c 'apt-get update && $comando'" >&2
+    exit 1
+  fi
   sudo=(sudo)
 fi
 echo "Installing ${missing[*]} ..."
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq >/dev/null
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+registro=$(mktemp)
+trap 'rm -f "$registro"' EXIT
+# Through sudo the environment is reset: the setting goes on the command line.
+if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >"$registro" 2>&1 ||
+   ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+     >>"$registro" 2>&1; then
+  cat "$registro" >&2
+  echo "Installing the packages failed; apt's output is above." >&2
+  exit 1
+fi

@@ -10,8 +10,10 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 secondi=${1:-60}
-cmake --preset fuzz -DTARVELO_WERROR=ON >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target tarvelo_engine_fuzzer >/dev/null
+. scripts/build_dir.sh
+cartella_scrivibile build/fuzz
+passo "configuring the fuzzer" cmake --preset fuzz -DTARVELO_WERROR=ON
+passo "building the fuzzer" cmake --build --preset fuzz -j "$(nproc)" --target tarvelo_engine_fuzzer
 ctest --preset fuzz -L fuzz
 mkdir -p build/fuzz/corpus
 registro=build/fuzz/fuzz.log

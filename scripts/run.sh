@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Sets up what is missing, builds Tarvelo and starts it.
+# Sets up what is missing, builds Tarvelo and starts it. The build has a
+# folder of its own (build/run), so it never changes the ones the tests and
+# the hand-made builds use.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
+. scripts/build_dir.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}"
-
-cmake --preset release -DTARVELO_TESTS=OFF -DTARVELO_BENCH=OFF >/dev/null
-cmake --build --preset release >/dev/null
-exec build/release/app/tarvelo
+cartella_scrivibile build/run
+passo "configuring" cmake --preset run
+passo "building Tarvelo" cmake --build --preset run
+exec build/run/app/tarvelo

@@ -2,25 +2,30 @@
 // The classic face names of the windows, and the installed faces that stand for them.
 #include "classic_fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QHash>
 
 namespace tarvelo {
 
 QStringList FamiglieClassiche(std::string_view faccia) {
     const QString nome = QString::fromUtf8(faccia.data(), static_cast<qsizetype>(faccia.size()));
+    const QString sans = QStringLiteral("Liberation Sans");
+    const QString serif = QStringLiteral("Liberation Serif");
     // The edits draw the ohm sign as a character, so "Symbol" needs no symbol
     // font: a serif face with Greek letters, like the Symbol font's own.
-    if (nome == QLatin1String("Symbol")) return {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman")};
-    if (nome == QLatin1String("Times New Roman") || nome == QLatin1String("Poster Bodoni ATT")) {
-        return {nome, QStringLiteral("Liberation Serif")};
-    }
-    if (nome == QLatin1String("Arial") || nome == QLatin1String("Arial Rounded MT Bold") ||
-        nome == QLatin1String("MS Sans Serif")) {
-        return {nome, QStringLiteral("Liberation Sans")};
-    }
-    if (nome == QLatin1String("Courier New")) return {nome, QStringLiteral("Liberation Mono")};
-    return {nome};
+    if (nome == QLatin1String("Symbol") || nome == QLatin1String("Times New Roman")) return {serif};
+    if (nome == QLatin1String("Courier New")) return {QStringLiteral("Liberation Mono")};
+    // A remake of the casual face, from fonts-comic-neue.
+    if (nome == QLatin1String("Comic Sans MS")) return {QStringLiteral("Comic Neue"), sans};
+    // A sans with rounded ends, from fonts-quicksand.
+    if (nome == QLatin1String("Arial Rounded MT Bold")) return {QStringLiteral("Quicksand"), sans};
+    // A Bodoni, from fonts-gfs-bodoni-classic: Greek and digits only, and the
+    // series list shows nothing but digits.
+    if (nome == QLatin1String("Poster Bodoni ATT")) return {QStringLiteral("GFS BodoniClassic"), serif};
+    // "System", "MS Sans Serif", "Arial" and anything else: the sans.
+    return {sans, QStringLiteral("DejaVu Sans")};
 }
 
 QString FamigliaInstallata(std::string_view faccia) {
@@ -28,14 +33,12 @@ QString FamigliaInstallata(std::string_view faccia) {
     static QHash<QString, QString> trovate;
     const QString chiave = QString::fromUtf8(faccia.data(), static_cast<qsizetype>(faccia.size()));
     if (const auto it = trovate.constFind(chiave); it != trovate.constEnd()) return *it;
-    // An installed face is taken as it is; only a face that is not there goes
-    // to fontconfig for a substitute, which costs far more.
     // hasFamily() would take an alias that fontconfig resolves ("Times New
     // Roman" for Liberation Serif) as installed, and every font made with the
     // alias would then be resolved again: only a family really installed counts.
     static const QStringList installate = QFontDatabase::families();
     const QStringList candidate = FamiglieClassiche(faccia);
-    QString scelta = candidate.front();
+    QString scelta = candidate.back();
     for (const QString& c : candidate) {
         if (installate.contains(c, Qt::CaseInsensitive)) {
             scelta = c;
@@ -44,6 +47,13 @@ QString FamigliaInstallata(std::string_view faccia) {
     }
     trovate.insert(chiave, scelta);
     return scelta;
+}
+
+void FontApplicazioneProporzionale() {
+    if (!QFontInfo(QApplication::font()).fixedPitch()) return;
+    QFont f = QApplication::font();
+    f.setFamily(FamigliaInstallata("System"));
+    QApplication::setFont(f);
 }
 
 QFont FontClassico(std::string_view faccia, int pixel, bool grassetto, bool corsivo) {

@@ -9,14 +9,19 @@
 
 namespace tarvelo {
 
-// The families that can stand for a classic face name, best first: the
+// The installed families that stand for a classic face name, best first: the
 // metric-compatible Liberation faces behind "Times New Roman", "Arial" and
-// "Courier New", a near face behind the others. Whatever is still missing,
-// fontconfig substitutes.
+// "Courier New", the nearest face of a Debian font package behind the others,
+// a Liberation face last. Nothing is left to fontconfig's choice.
 QStringList FamiglieClassiche(std::string_view faccia);
 
-// The first of them that is installed, or the name itself for fontconfig.
+// The first of them that is installed, or the last one.
 QString FamigliaInstallata(std::string_view faccia);
+
+// Where the desktop's default font is monospaced (fontconfig's choice on a
+// machine with no other fonts than the Liberation ones), the menus and
+// message boxes take the windows' sans instead; any other default stays.
+void FontApplicazioneProporzionale();
 
 // A font by face name, pixel size (the em) and style, for fixed-size windows.
 QFont FontClassico(std::string_view faccia, int pixel, bool grassetto = false, bool corsivo = false);

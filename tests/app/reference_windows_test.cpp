@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "application.h"
+#include "classic_fonts.h"
 #include "edit.h"
 #include "gui_support.h"
 #include "series.h"
@@ -337,6 +339,56 @@ private Q_SLOTS:
         QVERIFY(prima->state().selected);
         // Each page is named after its tab.
         QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(6))->text(QAccessible::Name), QStringLiteral("Opzioni"));
+    }
+
+    // Every classic face stands for a family installed from a Debian package;
+    // none is left to fontconfig's choice.
+    void classicFacesAreInstalledFamilies_data() {
+        QTest::addColumn<QString>("faccia");
+        QTest::addColumn<QString>("famiglia");
+        QTest::newRow("System") << "System" << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
+        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
+        QTest::newRow("Symbol") << "Symbol" << "Liberation Serif";
+        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+        QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Neue";
+        QTest::newRow("Arial Rounded MT Bold") << "Arial Rounded MT Bold" << "Quicksand";
+        QTest::newRow("Poster Bodoni ATT") << "Poster Bodoni ATT" << "GFS BodoniClassic";
+    }
+
+    void classicFacesAreInstalledFamilies() {
+        QFETCH(QString, faccia);
+        QFETCH(QString, famiglia);
+        const std::string nome = faccia.toStdString();
+        QCOMPARE(FamigliaInstallata(nome), famiglia);
+        QVERIFY(QFontDatabase::families().contains(famiglia));
+        const QFontInfo reale(FontClassico(nome, 20));
+        QCOMPARE(reale.family(), famiglia);
+        QCOMPARE(reale.fixedPitch(), faccia == QLatin1String("Courier New"));
+        // The menus and message boxes are never drawn in a monospaced face.
+        FontApplicazioneProporzionale();
+        QVERIFY(!QFontInfo(QApplication::font()).fixedPitch());
+    }
+
+    // At the design size every caption fits its control, in every window.
+    void everyTextFitsItsControl() {
+        for (const char* voce : {"CodiceaColori2", "Informazionisu2", "SerieE12101", "Aiuto2"}) Scegli(voce);
+        app->MainForm.Client()->resize(632, 325);
+        QList<QWidget*> finestre{&app->MainForm, &app->AboutBox, &app->CodCol, &app->FrStd, &app->HelpForm};
+        for (QWidget* w : finestre) {
+            for (const QLabel* l : w->findChildren<QLabel*>()) {
+                if (l->text().isEmpty() || l->wordWrap() || !l->isVisibleTo(w)) continue;
+                const int largo = QFontMetrics(l->font()).horizontalAdvance(l->text());
+                QVERIFY2(largo <= l->contentsRect().width(),
+                         qPrintable(QStringLiteral("%1/%2: \"%3\" is %4 wide in %5").arg(w->objectName(), l->objectName(),
+                                                                                      l->text()).arg(largo).arg(l->contentsRect().width())));
+            }
+            for (const QPushButton* b : w->findChildren<QPushButton*>()) {
+                const int largo = QFontMetrics(b->font()).horizontalAdvance(b->text()) + b->iconSize().width();
+                QVERIFY2(largo <= b->width(), qPrintable(w->objectName() + QLatin1Char('/') + b->objectName()));
+            }
+        }
     }
 
     void f1OpensTheHelp() {
