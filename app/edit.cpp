@@ -21,6 +21,26 @@ const QChar TEdit::Ohm{0x03A9};
 
 namespace {
 
+// What a paste or a keyboard may bring that no value is written with:
+// compatibility forms are folded (the ohm sign U+2126 to omega, full-width
+// digits to digits) and control, format and separator characters go (line
+// ends, tabs, NUL, bidi marks, zero-width spaces, the byte-order mark).
+QString Pulisci(const QString& testo) {
+    const QString piegato = testo.normalized(QString::NormalizationForm_KC);
+    QString r;
+    r.reserve(piegato.size());
+    for (const QChar c : piegato) {
+        switch (c.category()) {
+            case QChar::Other_Control:
+            case QChar::Other_Format:
+            case QChar::Separator_Line:
+            case QChar::Separator_Paragraph: break;
+            default: r.append(c);
+        }
+    }
+    return r;
+}
+
 // Runs on every change of the text, typed, pasted, dropped or undone. What the
 // user puts in is cut to what fits, as the platform the window comes from
 // does: a keystroke that does not fit is refused, a paste keeps its first
@@ -32,6 +52,11 @@ public:
 
     State validate(QString& testo, int& pos) const override {
         if (edit_->ScriveIlProgramma()) return Acceptable;
+        const QString pulito = Pulisci(testo);
+        if (pulito != testo) {
+            pos = static_cast<int>(Pulisci(testo.left(pos)).size());
+            testo = pulito;
+        }
         if (opzioni_.maiuscole) testo = testo.toUpper();
         if (opzioni_.simboloOhm) testo.replace(QLatin1Char('W'), TEdit::Ohm);
         const TEdit::Prima& prima = edit_->StatoPrecedente();
@@ -46,8 +71,11 @@ public:
             pos = static_cast<int>(prima.a);
             return Acceptable;
         }
-        testo = testo.left(inizio + spazio) + testo.right(fine);
-        pos = static_cast<int>(inizio + spazio);
+        // Never half of a character outside the basic plane.
+        qsizetype tenuti = spazio;
+        if (testo[inizio + tenuti - 1].isHighSurrogate()) --tenuti;
+        testo = testo.left(inizio + tenuti) + testo.right(fine);
+        pos = static_cast<int>(inizio + tenuti);
         return Acceptable;
     }
 

@@ -113,6 +113,48 @@ private Q_SLOTS:
         QTest::keyClick(e, Qt::Key_Backspace);
         QCOMPARE(e->text(), atteso.chopped(1));
     }
+
+    // Pasted into an empty edit: cleaned, then capitals, then the limit.
+    void hostilePastesAreCleaned_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("atteso");
+        const auto u = [](const char16_t* t) { return QString::fromUtf16(t); };
+        QTest::newRow("ohm sign") << "Value" << u(u"47\u2126") << u(u"47\u03A9");
+        QTest::newRow("full-width digits") << "Value" << u(u"\uFF14\uFF17\uFF10\uFF10") << "4700";
+        QTest::newRow("zero-width space") << "Value" << u(u"4\u200BK7") << "4K7";
+        QTest::newRow("byte-order mark") << "Value" << u(u"\uFEFF4k7") << "4K7";
+        QTest::newRow("bidi override") << "Value" << u(u"\u202E4700\u202C") << "4700";
+        QTest::newRow("bidi marks") << "Value" << u(u"\u200E47\u200F00") << "4700";
+        QTest::newRow("tabs and line ends") << "Value" << u(u"\t4\r\n7\u2028") << "47";
+        QTest::newRow("combining mark") << "Value" << u(u"e\u0301") << u(u"\u00C9");
+        QTest::newRow("emoji at the limit") << "Value" << u(u"12345678\U0001F600") << "12345678";
+        QTest::newRow("emoji inside") << "Value" << u(u"1\U0001F6002") << u(u"1\U0001F6002");
+        QTest::newRow("megabyte") << "Value" << QString(1 << 20, QLatin1Char('7')) << "777777777";
+        QTest::newRow("NUL alone") << "Toll" << QString(QChar(0)) << "";
+        QTest::newRow("NUL inside") << "Toll" << QStringLiteral("1") + QChar(0) + QStringLiteral("%") << "1%";
+        QTest::newRow("full-width percent") << "Toll" << u(u"5\uFF05") << "5%";
+        QTest::newRow("coefficient full-width") << "CoeffT" << u(u"\uFF15\uFF10ppm\n") << "50ppm";
+    }
+
+    void hostilePastesAreCleaned() {
+        QFETCH(QString, edit);
+        QFETCH(QString, incollato);
+        QFETCH(QString, atteso);
+        TEdit* e = Campo(edit);
+        Digita(e, QString());
+        QApplication::clipboard()->setText(incollato);
+        QTest::keySequence(e, QKeySequence::Paste);
+        QCOMPARE(e->text(), atteso);
+    }
+
+    // A NUL does not end the text the engine reads: it is not there at all.
+    void nulNeverShortensWhatTheEngineReads() {
+        Digita(Toll(), QStringLiteral("1"));
+        QApplication::clipboard()->setText(QString(QChar(0)) + QStringLiteral("%"));
+        QTest::keySequence(Toll(), QKeySequence::Paste);
+        QCOMPARE(Toll()->TestoMotore(), std::string("1%"));
+    }
 };
 
 TARVELO_GUI_TEST_MAIN(EditLimitsTest)
