@@ -4,6 +4,7 @@
 #include "gui_events.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -30,7 +31,9 @@ constexpr std::array<const char*, 14> Voci{nomi::CodiceAColori, nomi::Serie[0], 
                                            nomi::Serie[3],      nomi::Serie[4], nomi::Serie[5], nomi::Serie[6],
                                            nomi::SoloStd,       nomi::AutRic,   nomi::Aiuto,    nomi::Informazioni,
                                            nomi::Licenza,       nomi::SoloStd};
-constexpr std::array<const char*, 12> Testi{"4700", "0.47", "abc", "", "15k", "1e300", "-47", "5%", "1", "200", "30", "99G"};
+constexpr std::array<const char*, 22> Testi{"4700", "0.47", "abc",  "",     "15k",    "1e300", "-47",  "5%",
+                                            "1",    "200",  "30",   "99G",  "4k7",    "r47",   "470r", "0,5%",
+                                            "4,7k", "1,5E3", "2m2", "1.5e-3", "4,,7",  "9E999"};
 constexpr std::array<QSize, 8> Misure{QSize(0, 0),       QSize(1, 1),     QSize(632, 325),  QSize(800, 600),
                                       QSize(3840, 2160), QSize(5000, 3000), QSize(17, 900), QSize(1264, 650)};
 constexpr std::array<Qt::MouseButton, 3> Tasti{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
@@ -50,8 +53,16 @@ void SoakGui::Digita() {
     if (Fino(3) != 0) {
         testo = QString::fromLatin1(Testi[static_cast<std::size_t>(Fino(static_cast<int>(Testi.size())))]);
     } else {
-        static const QString Caratteri = QStringLiteral("0123456789.+-eEkKmMgGwW% pΩè");
+        static const QString Caratteri = QStringLiteral("0123456789.,+-eEkKmMgGrRwW% pΩè\u2126\uFF14\u200B");
         for (int i = Fino(12); i > 0; --i) testo += Caratteri[Fino(static_cast<int>(Caratteri.size()))];
+    }
+    if (Fino(4) == 0) {
+        // Pasted instead of typed, over whatever is selected.
+        e->setFocus(Qt::MouseFocusReason);
+        if (Fino(2)) e->selectAll();
+        QApplication::clipboard()->setText(testo + (Fino(2) ? QStringLiteral("\n\t\u202E") : QString()));
+        QTest::keySequence(e, QKeySequence::Paste);
+        return;
     }
     test::Digita(e, testo);
 }

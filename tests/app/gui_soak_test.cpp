@@ -3,7 +3,10 @@
 // afterwards it still answers, its texts and bands agreeing with the engine.
 #include <QTest>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <memory>
 
 #include "application.h"
@@ -19,9 +22,18 @@ using namespace tarvelo;
 class GuiSoakTest : public QObject {
     Q_OBJECT
 
+public:
     static int NumeroEventi() {
         const char* n = std::getenv("TARVELO_EVENTI_GUI");
         return n ? std::atoi(n) : 20'000;
+    }
+
+    // From TARVELO_SEED, or a fresh one, printed so that a failure can be replayed.
+    static std::uint32_t Seme() {
+        if (const char* s = std::getenv("TARVELO_SEED")) return static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10));
+        const std::uint32_t seme = std::random_device{}();
+        std::printf("TARVELO_SEED=%u\n", seme);
+        return seme;
     }
 
 private Q_SLOTS:
@@ -31,12 +43,13 @@ private Q_SLOTS:
         app.MainForm.show();
         app.MainForm.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&app.MainForm));
-        test::SoakGui soak(app, 1223);
+        const std::uint32_t seme = Seme();
+        test::SoakGui soak(app, seme);
         const int eventi = NumeroEventi();
         for (int i = 0; i < eventi; ++i) {
             soak.Evento();
             const std::string fuori = test::VerificaIntervalli(app.MainForm.Stato());
-            QVERIFY2(fuori.empty(), qPrintable(QStringLiteral("event %1: %2").arg(i).arg(QString::fromStdString(fuori))));
+            QVERIFY2(fuori.empty(), qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seme).arg(i).arg(QString::fromStdString(fuori))));
             if (i % 500 == 0) messaggi.Prendi();
         }
         messaggi.Prendi();
@@ -63,5 +76,18 @@ private Q_SLOTS:
     }
 };
 
-TARVELO_GUI_TEST_MAIN(GuiSoakTest)
+int main(int argc, char** argv) {
+    // Qt Test's watchdog, five minutes by default, grows with the events asked
+    // for (about a millisecond each, ten times over under the sanitizers).
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max(300'000LL, 20LL * GuiSoakTest::NumeroEventi())));
+    }
+    tarvelo::test::PiattaformaPredefinita();
+    QApplication app(argc, argv);
+    GuiSoakTest prova;
+    // Every warning, however many: Qt Test keeps only the first 2000 otherwise.
+    QStringList argomenti = QCoreApplication::arguments();
+    argomenti << QStringLiteral("-maxwarnings") << QStringLiteral("0");
+    return QTest::qExec(&prova, argomenti);
+}
 #include "gui_soak_test.moc"
