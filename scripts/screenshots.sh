@@ -40,7 +40,7 @@ fotografa_finestra() {
 }
 
 # 4.7 kilohm at 1% with 50 ppm: the six-band code, typed as a user would.
-fotografa_finestra main_window.png "$principale" Tab Tab Tab Tab ctrl+a 4 7 0 0 Tab ctrl+a 1 percent Tab 5 0 Return Tab Tab Tab
+fotografa_finestra main_window.png "$principale" Tab Tab Tab Tab ctrl+a 4 7 0 0 Tab ctrl+a 1 percent Tab 5 0 Return shift+Tab
 fotografa_finestra colour_code.png '^Codice a Colori per Resistori$' alt+s c
 fotografa_finestra series_e12.png '^Serie E12$' alt+s v Down Down Return
 fotografa_finestra help.png '^Come usare Tarvelo$' alt+a Return

@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
             std::abort();
         }
         m.w.messages.clear();
+        m.w.details.clear();
         ++passo;
     }
     return 0;
