@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "colour_tables.h"
+#include "numeric_checks.h"
 #include "value_text.h"
 
 namespace tarvelo::test {
@@ -20,49 +21,9 @@ bool Tra(const std::array<std::string_view, N>& testi, std::string_view t) {
     return t.empty() || std::find(testi.begin(), testi.end(), t) != testi.end();
 }
 
-// 10^e for small e, exactly.
-unsigned long long Dieci(int e) {
-    unsigned long long r = 1;
-    for (int i = 0; i < e; ++i) r *= 10;
-    return r;
-}
-
-// What the digit and multiplier bands encode, in hundredths of an ohm, by the
-// tables alone: no routine of the engine is asked.
-unsigned long long CentiDalleBande(const BandState& s) {
-    const auto v = [](std::int16_t i) { return ValoriBanda[static_cast<std::size_t>(i)]; };
-    const bool tre = s.IdxBanda4 != Banda4Assente;
-    const unsigned long long cifre = tre ? 100ULL * static_cast<unsigned long long>(v(s.IdxBanda1)) + 10ULL * static_cast<unsigned long long>(v(s.IdxBanda2)) +
-                                               static_cast<unsigned long long>(v(s.IdxBanda3))
-                                         : 10ULL * static_cast<unsigned long long>(v(s.IdxBanda1)) + static_cast<unsigned long long>(v(s.IdxBanda2));
-    const int esponente = v(tre ? s.IdxBanda4 : s.IdxBanda3) + 2;  // silver is -2
-    return cifre * Dieci(esponente);
-}
-
 // A canonical value text and the bands agree to the digits the text shows.
 std::string ValoreCoerente(const BandState& s, const std::string& testo) {
-    if (testo.empty()) return {};
-    std::string_view t = testo;
-    t.remove_suffix(1);  // the ohm sign
-    int prefisso = 0;
-    if (t.ends_with('K') || t.ends_with('M') || t.ends_with('G')) {
-        prefisso = t.back() == 'K' ? 1 : t.back() == 'M' ? 2 : 3;
-        t.remove_suffix(1);
-    }
-    unsigned long long n = 0;
-    int decimali = -1;
-    for (const char c : t) {
-        if (c == '.') {
-            decimali = 0;
-        } else if (c >= '0' && c <= '9') {
-            n = n * 10 + static_cast<unsigned>(c - '0');
-            if (decimali >= 0) ++decimali;
-        }
-    }
-    const int k = 3 * prefisso - std::max(decimali, 0) + 2;  // the text's unit, in hundredths of an ohm
-    const unsigned long long bande = CentiDalleBande(s);
-    const bool uguali = k >= 0 ? bande == n * Dieci(k) : bande * Dieci(-k) == n;
-    if (uguali) return {};
+    if (testo.empty() || TestoDelleBande(s, testo)) return {};
     return "the value text \"" + testo + "\" is not what the bands encode: " + Indici(s);
 }
 

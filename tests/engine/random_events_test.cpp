@@ -8,6 +8,7 @@
 
 #include "events.h"
 #include "invariants.h"
+#include "numeric_checks.h"
 
 namespace tarvelo::test {
 namespace {
@@ -61,10 +62,14 @@ TEST(RandomEvents, KeepIndexesInRangeAndLooksInStep) {
     Sessione m;
     Generatore g(20261223);
     Invarianti inv;
+    ControlliNumerici numeri;
     const std::size_t eventi = NumeroEventi();
     for (std::size_t i = 0; i < eventi; ++i) {
-        Applica(m, g.Prossimo());
-        const std::string errore = inv.Verifica(m);
+        const Evento e = g.Prossimo();
+        numeri.Prima(m, e);
+        Applica(m, e);
+        std::string errore = inv.Verifica(m);
+        if (errore.empty()) errore = numeri.Dopo(m);
         ASSERT_EQ(errore, "") << "after event " << i;
         m.w.messages.clear();
     }

@@ -8,15 +8,20 @@
 
 #include "events.h"
 #include "invariants.h"
+#include "numeric_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     using namespace tarvelo::test;
     Sessione m;
     Invarianti inv;
+    ControlliNumerici numeri;
     std::size_t passo = 0;
     for (const Evento& e : LeggiEventi(std::span(dati, n))) {
+        numeri.Prima(m, e);
         Applica(m, e);
-        if (const std::string errore = inv.Verifica(m); !errore.empty()) {
+        std::string errore = inv.Verifica(m);
+        if (errore.empty()) errore = numeri.Dopo(m);
+        if (!errore.empty()) {
             std::fprintf(stderr, "after event %zu: %s\n", passo, errore.c_str());
             std::abort();
         }
