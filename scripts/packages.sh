@@ -3,4 +3,4 @@
 # shellcheck disable=SC2034
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libxkbcommon-dev qt6-translations-l10n qt6-wayland
   fonts-liberation2 fonts-comic-neue fonts-quicksand fonts-gfs-bodoni-classic)
-TEST_PACKAGES=(qt6-base-private-dev llvm libgtest-dev libbenchmark-dev xvfb xdotool imagemagick xauth libx11-dev libxdamage-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)
+TEST_PACKAGES=(qt6-base-private-dev llvm lintian libgtest-dev libbenchmark-dev xvfb xdotool imagemagick xauth libx11-dev libxdamage-dev clang libclang-rt-14-dev desktop-file-utils appstream dpkg-dev file)

@@ -15,7 +15,10 @@ for file in ./usr/bin/tarvelo \
             ./usr/share/applications/org.tarvelo.Tarvelo.desktop \
             ./usr/share/metainfo/org.tarvelo.Tarvelo.metainfo.xml \
             ./usr/share/icons/hicolor/32x32/apps/org.tarvelo.Tarvelo.png \
-            ./usr/share/icons/hicolor/scalable/apps/org.tarvelo.Tarvelo.svg; do
+            ./usr/share/icons/hicolor/scalable/apps/org.tarvelo.Tarvelo.svg \
+            ./usr/share/doc/tarvelo/copyright \
+            ./usr/share/doc/tarvelo/changelog.gz \
+            ./usr/share/man/man1/tarvelo.1.gz; do
   grep -qxF "$file" <<<"$elenco" || fallisci "the package lacks $file"
 done
 # Nothing of the build or the tests goes in.
@@ -26,6 +29,9 @@ for d in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts
   grep -q "$d" <<<"$dipendenze" || fallisci "Depends lacks $d: $dipendenze"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tarvelo ] || fallisci "package name"
+# Debian's own checker: no error and no warning.
+verdetto=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -E '^[EW]: ' || true)
+[ -z "$verdetto" ] || fallisci "lintian: $verdetto"
 
 radice=$lavoro/radice
 dpkg-deb -x "$deb" "$radice"
