@@ -88,6 +88,8 @@ void InstallaAccessibilita() {
     (void)installata;
 }
 
-void FiltraDisegno(QWidget* client) { client->setProperty(SenzaDisegno, true); }
+void FiltraDisegno(QWidget* client) {
+    client->setProperty(SenzaDisegno, true);
+}
 
 }  // namespace tarvelo

@@ -56,10 +56,14 @@ void TMainForm::Collega() {
     }
     const auto pulsante = [this](Pulsante p) { return pulsanti_[static_cast<std::size_t>(p)]; };
     const auto spin = [this](Spin s) { return spin_[static_cast<std::size_t>(s)]; };
-    connect(pulsante(Pulsante::BCol2Val), &QPushButton::clicked, this, [this] { Esegui(&Calcolatrice::BCol2ValClick); });
-    connect(pulsante(Pulsante::BVal2Col), &QPushButton::clicked, this, [this] { Esegui(&Calcolatrice::BVal2ColClick); });
-    connect(pulsante(Pulsante::BPrevVal), &QPushButton::clicked, this, [this] { Esegui(&Calcolatrice::BPrevValClick); });
-    connect(pulsante(Pulsante::BNextVal), &QPushButton::clicked, this, [this] { Esegui(&Calcolatrice::BNextValClick); });
+    connect(pulsante(Pulsante::BCol2Val), &QPushButton::clicked, this,
+            [this] { Esegui(&Calcolatrice::BCol2ValClick); });
+    connect(pulsante(Pulsante::BVal2Col), &QPushButton::clicked, this,
+            [this] { Esegui(&Calcolatrice::BVal2ColClick); });
+    connect(pulsante(Pulsante::BPrevVal), &QPushButton::clicked, this,
+            [this] { Esegui(&Calcolatrice::BPrevValClick); });
+    connect(pulsante(Pulsante::BNextVal), &QPushButton::clicked, this,
+            [this] { Esegui(&Calcolatrice::BNextValClick); });
     connect(spin(Spin::Value), &TSpinButton::downClick, this, [this] { Esegui(&Calcolatrice::ValueDownClick); });
     connect(spin(Spin::Value), &TSpinButton::upClick, this, [this] { Esegui(&Calcolatrice::ValueUpClick); });
     connect(spin(Spin::Toll), &TSpinButton::downClick, this, [this] { Esegui(&Calcolatrice::TollDownClick); });

@@ -170,8 +170,7 @@ void TMainForm::CreaMenu() {
     aiuto->menuAction()->setStatusTip(QStringLiteral("Un breve manuale in linea"));
     QAction* manuale = Voce(aiuto, "&Aiuto", nomi::Aiuto);
     manuale->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(manuale, &QAction::triggered, this,
-            [this] { MostraFinestra(secondarie_.HelpForm); });
+    connect(manuale, &QAction::triggered, this, [this] { MostraFinestra(secondarie_.HelpForm); });
     connect(Voce(aiuto, "Informazioni su...", nomi::Informazioni), &QAction::triggered, this,
             [this] { MostraFinestra(secondarie_.AboutBox); });
     connect(Voce(aiuto, "GNU Public License", nomi::Licenza), &QAction::triggered, this,

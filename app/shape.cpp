@@ -120,6 +120,8 @@ void TShape::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void TShape::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+void TShape::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+}
 
 }  // namespace tarvelo

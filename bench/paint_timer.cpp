@@ -22,7 +22,9 @@
 namespace {
 
 // Windows can be gone by the time they are watched; that is no error here.
-int Ignora(Display*, XErrorEvent*) { return 0; }
+int Ignora(Display*, XErrorEvent*) {
+    return 0;
+}
 
 long Campo(const std::string& file, const std::string& nome) {
     std::ifstream in(file);

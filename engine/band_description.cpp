@@ -57,7 +57,8 @@ std::string Coefficiente(std::int16_t idx) {
     const auto i = static_cast<std::size_t>(idx);
     // "200ppm" is read "200 ppm".
     const std::string_view testo = TestiCoeffT[i];
-    return Unisci({Nome(ColoriCoeffT[i]), Trattino, testo.substr(0, testo.size() - 3), " ", testo.substr(testo.size() - 3)});
+    return Unisci(
+        {Nome(ColoriCoeffT[i]), Trattino, testo.substr(0, testo.size() - 3), " ", testo.substr(testo.size() - 3)});
 }
 
 }  // namespace

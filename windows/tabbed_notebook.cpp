@@ -74,8 +74,8 @@ void RigaSchede::paintEvent(QPaintEvent*) {
         o.rect = Scheda(i);
         o.text = titoli_[i];
         o.shape = QTabBar::RoundedNorth;
-        o.position = titoli_.size() == 1 ? QStyleOptionTab::OnlyOneTab
-                     : i == 0             ? QStyleOptionTab::Beginning
+        o.position = titoli_.size() == 1       ? QStyleOptionTab::OnlyOneTab
+                     : i == 0                  ? QStyleOptionTab::Beginning
                      : i == titoli_.size() - 1 ? QStyleOptionTab::End
                                                : QStyleOptionTab::Middle;
         if (i == corrente_) o.state |= QStyle::State_Selected;
@@ -177,14 +177,18 @@ void TabbedNotebook::AggiungiPagina(const QString& titolo, QWidget* pagina) {
     }
 }
 
-int TabbedNotebook::NumeroPagine() const { return pagine_->count(); }
+int TabbedNotebook::NumeroPagine() const {
+    return pagine_->count();
+}
 
 QString TabbedNotebook::Titolo(int indice) const {
     if (indice < 0 || indice >= NumeroPagine()) return {};
     return righe_[static_cast<std::size_t>(indice / perRiga_)]->Titoli()[indice % perRiga_];
 }
 
-QWidget* TabbedNotebook::Contenuto(int indice) const { return pagine_->widget(indice); }
+QWidget* TabbedNotebook::Contenuto(int indice) const {
+    return pagine_->widget(indice);
+}
 
 QRect TabbedNotebook::RettangoloScheda(int indice) const {
     if (indice < 0 || indice >= NumeroPagine()) return {};

@@ -23,9 +23,7 @@ public:
 
     [[nodiscard]] bool isValid() const override { return riga_ && indice_ < riga_->Titoli().size(); }
     [[nodiscard]] QObject* object() const override { return nullptr; }
-    [[nodiscard]] QWindow* window() const override {
-        return riga_ ? riga_->window()->windowHandle() : nullptr;
-    }
+    [[nodiscard]] QWindow* window() const override { return riga_ ? riga_->window()->windowHandle() : nullptr; }
     [[nodiscard]] QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(riga_); }
     [[nodiscard]] QAccessibleInterface* child(int) const override { return nullptr; }
     [[nodiscard]] int childCount() const override { return 0; }
