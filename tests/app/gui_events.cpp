@@ -67,8 +67,10 @@ void SoakGui::Digita() {
     test::Digita(e, testo);
 }
 
-void SoakGui::Evento() {
+ControlliNumerici::Azione SoakGui::Evento() {
+    using A = ControlliNumerici::Azione;
     TMainForm& f = app_.MainForm;
+    const bool automatico = f.Stato().RicalcoloAuto;
     switch (Fino(12)) {
         case 0:
         case 1: {
@@ -77,10 +79,30 @@ void SoakGui::Evento() {
             break;
         }
         case 2: QTest::mouseDClick(f.findChild<TShape*>(Bande[static_cast<std::size_t>(Fino(6))]), Qt::LeftButton); break;
-        case 3: QTest::mouseClick(f.findChild<QPushButton*>(Pulsanti[static_cast<std::size_t>(Fino(4))]), Qt::LeftButton); break;
+        case 3: {
+            const auto p = static_cast<Pulsante>(Fino(4));
+            auto* b = f.findChild<QPushButton*>(Pulsanti[static_cast<std::size_t>(p)]);
+            // A window shrunk to nothing leaves no button to click.
+            bool cliccato = false;
+            const auto spia = QObject::connect(b, &QPushButton::clicked, [&cliccato] { cliccato = true; });
+            QTest::mouseClick(b, Qt::LeftButton);
+            QObject::disconnect(spia);
+            if (!cliccato) break;
+            if (p == Pulsante::BVal2Col) return A::Conversione;
+            if (p == Pulsante::BPrevVal) return A::Precedente;
+            if (p == Pulsante::BNextVal) return A::Successivo;
+            break;
+        }
         case 4: {
-            auto* s = f.findChild<TSpinButton*>(Spin[static_cast<std::size_t>(Fino(3))]);
-            QTest::mouseClick(Fino(2) ? s->Su() : s->Giu(), Qt::LeftButton);
+            const auto quale = static_cast<tarvelo::Spin>(Fino(3));
+            auto* s = f.findChild<TSpinButton*>(Spin[static_cast<std::size_t>(quale)]);
+            const bool su = Fino(2) != 0;
+            bool cliccato = false;
+            const auto spia = QObject::connect(s, su ? &TSpinButton::upClick : &TSpinButton::downClick,
+                                               [&cliccato] { cliccato = true; });
+            QTest::mouseClick(su ? s->Su() : s->Giu(), Qt::LeftButton);
+            QObject::disconnect(spia);
+            if (cliccato && quale == tarvelo::Spin::Value) return su ? A::Successivo : A::Precedente;
             break;
         }
         case 5:
@@ -90,13 +112,23 @@ void SoakGui::Evento() {
             auto* e = qobject_cast<TEdit*>(fuoco);
             if (!e) e = f.findChild<TEdit*>(Campi[static_cast<std::size_t>(Fino(3))]);
             QTest::keyClick(e, Qt::Key_Return);
-            break;
+            return A::Conversione;
         }
         case 8:
-            if (QWidget* fuoco = QApplication::focusWidget()) QTest::keyClick(fuoco, Qt::Key_Tab);
+            if (QWidget* fuoco = QApplication::focusWidget()) {
+                const bool daCampo = qobject_cast<TEdit*>(fuoco) != nullptr;
+                QTest::keyClick(fuoco, Qt::Key_Tab);
+                // Leaving an edit converts with automatic recalculation on.
+                if (daCampo && automatico && QApplication::focusWidget() != fuoco) return A::Conversione;
+            }
             break;
         case 9: Ridimensiona(); break;
-        case 10: f.findChild<QAction*>(Voci[static_cast<std::size_t>(Fino(static_cast<int>(Voci.size())))])->trigger(); break;
+        case 10: {
+            const char* voce = Voci[static_cast<std::size_t>(Fino(static_cast<int>(Voci.size())))];
+            f.findChild<QAction*>(QString::fromLatin1(voce))->trigger();
+            if (voce == nomi::SoloStd) return A::Conversione;
+            break;
+        }
         default:
             for (QWidget* w : std::initializer_list<QWidget*>{&app_.AboutBox, &app_.FrStd, &app_.HelpForm, &app_.CodCol,
                                                             &app_.GNULicFrm}) {
@@ -105,6 +137,7 @@ void SoakGui::Evento() {
             f.activateWindow();
             break;
     }
+    return A::Altro;
 }
 
 }  // namespace tarvelo::test

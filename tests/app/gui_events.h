@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <random>
 
+#include "numeric_checks.h"
+
 namespace tarvelo {
 struct Applicazione;
 }
@@ -16,9 +18,9 @@ class SoakGui {
 public:
     SoakGui(Applicazione& app, std::uint32_t seme);
 
-    // One random event, as a user would cause it. Message boxes are left to
-    // whoever watches them.
-    void Evento();
+    // One random event, as a user would cause it, and what it was for the
+    // numeric checks. Message boxes are left to whoever watches them.
+    ControlliNumerici::Azione Evento();
     // Resizes the client area only, to one of a few sizes in turn.
     void Ridimensiona();
 

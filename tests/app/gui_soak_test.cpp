@@ -15,6 +15,7 @@
 #include "gui_events.h"
 #include "gui_support.h"
 #include "invariants.h"
+#include "numeric_checks.h"
 #include "shape.h"
 
 using namespace tarvelo;
@@ -46,10 +47,19 @@ private Q_SLOTS:
         const std::uint32_t seme = Seme();
         test::SoakGui soak(app, seme);
         const int eventi = NumeroEventi();
+        test::ControlliNumerici numeri;
+        const auto vista = [&] {
+            const auto testo = [&](Edit e) { return test::Campo(app.MainForm, e)->TestoMotore(); };
+            return test::ControlliNumerici::Vista{app.MainForm.Stato(), testo(Edit::Value), testo(Edit::Toll),
+                                                  testo(Edit::CoeffT), static_cast<std::size_t>(messaggi.Numero())};
+        };
         for (int i = 0; i < eventi; ++i) {
-            soak.Evento();
-            const std::string fuori = test::VerificaIntervalli(app.MainForm.Stato());
-            QVERIFY2(fuori.empty(), qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seme).arg(i).arg(QString::fromStdString(fuori))));
+            const auto prima = vista();
+            numeri.Prima(prima, soak.Evento());
+            std::string errore = test::VerificaIntervalli(app.MainForm.Stato());
+            if (errore.empty()) errore = numeri.Dopo(vista());
+            QVERIFY2(errore.empty(),
+                     qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seme).arg(i).arg(QString::fromStdString(errore))));
             if (i % 500 == 0) messaggi.Prendi();
         }
         messaggi.Prendi();

@@ -41,6 +41,8 @@ public:
     QList<Messaggio> Prendi();
     // Their texts only.
     QStringList Testi();
+    // How many were shown since the last Prendi.
+    [[nodiscard]] qsizetype Numero() const { return visti_.size(); }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

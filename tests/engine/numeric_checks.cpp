@@ -114,28 +114,48 @@ bool TestoDelleBande(const BandState& s, std::string_view t) {
     return k >= 0 ? bande == n * Dieci(k) : bande * Dieci(-k) == n;
 }
 
+namespace {
+
+ControlliNumerici::Vista VistaDi(const Sessione& m) {
+    return {m.s(), m.Valore(), m.Toll(), m.CoeffT(), m.w.messages.size()};
+}
+
+}  // namespace
+
 void ControlliNumerici::Prima(const Sessione& m, const Evento& e) {
-    const BandState& s = m.s();
-    converte_ = e.tipo == TipoEvento::ValoreAColori || e.tipo == TipoEvento::Invio ||
-                e.tipo == TipoEvento::SoloStandard || (e.tipo == TipoEvento::Uscita && s.RicalcoloAuto);
-    messaggi_ = m.w.messages.size();
-    value_ = m.Valore();
-    toll_ = m.Toll();
-    coeff_ = m.CoeffT();
+    Azione a = Azione::Altro;
+    if (e.tipo == TipoEvento::ValoreAColori || e.tipo == TipoEvento::Invio || e.tipo == TipoEvento::SoloStandard ||
+        (e.tipo == TipoEvento::Uscita && m.s().RicalcoloAuto)) {
+        a = Azione::Conversione;
+    } else if (e.tipo == TipoEvento::Successivo) {
+        a = Azione::Successivo;
+    } else if (e.tipo == TipoEvento::Precedente) {
+        a = Azione::Precedente;
+    }
+    Prima(VistaDi(m), a);
+}
+
+std::string ControlliNumerici::Dopo(const Sessione& m) { return Dopo(VistaDi(m)); }
+
+void ControlliNumerici::Prima(const Vista& v, Azione a) {
+    const BandState& s = v.s;
+    converte_ = a == Azione::Conversione;
+    messaggi_ = v.messaggi;
+    value_ = v.value;
+    toll_ = v.toll;
+    coeff_ = v.coeff;
     passoPrima_ = questo_;
     questo_.reset();
-    if (e.tipo == TipoEvento::Successivo || e.tipo == TipoEvento::Precedente) {
+    if (a == Azione::Successivo || a == Azione::Precedente) {
         // Only from a value the text and the bands agree on: a step reads the text.
-        if (TestoDelleBande(s, m.Valore())) {
-            questo_ = Passo{e.tipo, CentiDalleBande(s), s.IdxSerie, IndiceDelTesto(m.Toll())};
-        }
+        if (TestoDelleBande(s, v.value)) questo_ = Passo{a, CentiDalleBande(s), s.IdxSerie, IndiceDelTesto(v.toll)};
     }
 }
 
-std::string ControlliNumerici::Dopo(const Sessione& m) {
-    const BandState& s = m.s();
-    const bool zitto = m.w.messages.size() == messaggi_;
-    if (converte_ && zitto && !m.Valore().empty()) {
+std::string ControlliNumerici::Dopo(const Vista& v) {
+    const BandState& s = v.s;
+    const bool zitto = v.messaggi == messaggi_;
+    if (converte_ && zitto && !v.value.empty()) {
         // What the user had typed, read as the program reads it.
         FakeWindow prima;
         prima.Text(Edit::Value) = value_;
@@ -152,21 +172,21 @@ std::string ControlliNumerici::Dopo(const Sessione& m) {
                        Indici(s) + ")";
             }
         }
-        if (m.Toll() != TestiToll[static_cast<std::size_t>(s.IdxBanda5)]) {
-            return "the tolerance text \"" + m.Toll() + "\" is not band 5's: " + Indici(s);
+        if (v.toll != TestiToll[static_cast<std::size_t>(s.IdxBanda5)]) {
+            return "the tolerance text \"" + v.toll + "\" is not band 5's: " + Indici(s);
         }
         const bool seiBande = s.IdxBanda6 >= 0 && s.IdxBanda6 < Banda6Assente;
         const std::string coeff = seiBande ? std::string(TestiCoeffT[static_cast<std::size_t>(s.IdxBanda6)]) : std::string();
         // The one text left apart from its band on purpose: a coefficient
         // text that reads as none given ("-1", "ppm") stays as typed.
         const bool lasciatoComeScritto = !seiBande && l.coefficiente == -1;
-        if (m.CoeffT() != coeff && !lasciatoComeScritto) {
-            return "the coefficient text \"" + m.CoeffT() + "\" is not band 6's: " + Indici(s);
+        if (v.coeff != coeff && !lasciatoComeScritto) {
+            return "the coefficient text \"" + v.coeff + "\" is not band 6's: " + Indici(s);
         }
     }
     // Next then previous, or the reverse, with nothing between: back where it was.
     if (questo_ && passoPrima_ && zitto && questo_->tipo != passoPrima_->tipo && questo_->idxToll == passoPrima_->idxToll &&
-        IndiceDelTesto(m.Toll()) == passoPrima_->idxToll) {
+        IndiceDelTesto(v.toll) == passoPrima_->idxToll) {
         // Away from the ends of the stepping range (1 ohm, or 0.1 at 5% and
         // more, up to 1 gigaohm, where a step starts the range again), and
         // from a value that was no member of its series (a step from there

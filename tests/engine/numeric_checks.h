@@ -21,12 +21,29 @@ namespace tarvelo::test {
 //   value and place, away from the ends of the range.
 class ControlliNumerici {
 public:
+    // What an event is, for the checks.
+    enum class Azione : std::uint8_t { Conversione, Successivo, Precedente, Altro };
+    // What the user sees of the window, and how many messages came so far.
+    struct Vista {
+        BandState s;
+        std::string value;  // the engine's texts, "W" for the ohm sign
+        std::string toll;
+        std::string coeff;
+        std::size_t messaggi;
+    };
+
+    // The view just before the event, and what the event was; it may be
+    // given after the event has run.
+    void Prima(const Vista& v, Azione a);
+    [[nodiscard]] std::string Dopo(const Vista& v);
+
+    // The engine's own events, as the fuzzer and the engine soak apply them.
     void Prima(const Sessione& m, const Evento& e);
     [[nodiscard]] std::string Dopo(const Sessione& m);
 
 private:
     struct Passo {
-        TipoEvento tipo;
+        Azione tipo;
         unsigned long long centi;
         int idxSerie;
         int idxToll;
