@@ -19,7 +19,7 @@ class Descrizioni : public testing::TestWithParam<CasoDescrizione> {};
 
 TEST_P(Descrizioni, NameTheColourAndItsMeaning) {
     const auto& p = GetParam();
-    Sessione m;
+    Calcolo m;
     const std::string testo = p.eventi;
     for (const Evento& e : LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()})) {
         Applica(m, e);

@@ -5,7 +5,7 @@
 
 namespace tarvelo::test {
 
-void Applica(Sessione& m, const Evento& e) {
+void Applica(Calcolo& m, const Evento& e) {
     Calcolatrice& c = m.c;
     switch (e.tipo) {
         case TipoEvento::TestoValue: m.w.Text(Edit::Value) = e.testo; break;

@@ -41,7 +41,7 @@ struct Evento {
 
 // Runs one event through the engine object's method for it, the one the main
 // window connects the matching control to. Typing only changes the text.
-void Applica(Sessione& m, const Evento& e);
+void Applica(Calcolo& m, const Evento& e);
 
 // Reads events from bytes, a line-oriented form that people can write too:
 // "v4700\n" sets Value, "t1%\n" Toll, "c50\n" CoeffT; "1l".."6m" press a band

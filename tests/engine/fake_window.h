@@ -84,7 +84,7 @@ struct Motore : Vista {
 };
 
 // The engine object as the main window owns it, driven by its events.
-struct Sessione : Vista {
+struct Calcolo : Vista {
     Calcolatrice c{w};
     [[nodiscard]] const BandState& s() const { return c.Stato(); }
     [[nodiscard]] std::string Indici() const { return test::Indici(c.Stato()); }

@@ -18,7 +18,7 @@ public:
     // Empty when all holds, otherwise what does not. Reads and clears the
     // window's record of calls.
     std::string Verifica(const BandState& s, FakeWindow& w);
-    std::string Verifica(Sessione& m) { return Verifica(m.s(), m.w); }
+    std::string Verifica(Calcolo& m) { return Verifica(m.s(), m.w); }
     std::string Verifica(Motore& m) { return Verifica(m.s, m.w); }
 
 private:

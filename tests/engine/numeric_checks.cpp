@@ -116,13 +116,13 @@ bool TestoDelleBande(const BandState& s, std::string_view t) {
 
 namespace {
 
-ControlliNumerici::Vista VistaDi(const Sessione& m) {
+ControlliNumerici::Vista VistaDi(const Calcolo& m) {
     return {m.s(), m.Valore(), m.Toll(), m.CoeffT(), m.w.messages.size()};
 }
 
 }  // namespace
 
-void ControlliNumerici::Prima(const Sessione& m, const Evento& e) {
+void ControlliNumerici::Prima(const Calcolo& m, const Evento& e) {
     Azione a = Azione::Altro;
     if (e.tipo == TipoEvento::ValoreAColori || e.tipo == TipoEvento::Invio || e.tipo == TipoEvento::SoloStandard ||
         (e.tipo == TipoEvento::Uscita && m.s().RicalcoloAuto)) {
@@ -135,7 +135,7 @@ void ControlliNumerici::Prima(const Sessione& m, const Evento& e) {
     Prima(VistaDi(m), a);
 }
 
-std::string ControlliNumerici::Dopo(const Sessione& m) { return Dopo(VistaDi(m)); }
+std::string ControlliNumerici::Dopo(const Calcolo& m) { return Dopo(VistaDi(m)); }
 
 void ControlliNumerici::Prima(const Vista& v, Azione a) {
     const BandState& s = v.s;

@@ -38,8 +38,8 @@ public:
     [[nodiscard]] std::string Dopo(const Vista& v);
 
     // The engine's own events, as the fuzzer and the engine soak apply them.
-    void Prima(const Sessione& m, const Evento& e);
-    [[nodiscard]] std::string Dopo(const Sessione& m);
+    void Prima(const Calcolo& m, const Evento& e);
+    [[nodiscard]] std::string Dopo(const Calcolo& m);
 
 private:
     struct Passo {

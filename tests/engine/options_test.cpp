@@ -22,7 +22,7 @@ class Opzioni : public testing::TestWithParam<CasoOpzioni> {};
 
 TEST_P(Opzioni, ConvertOnlyWhenTheUserAskedFor) {
     const auto& p = GetParam();
-    Sessione m;
+    Calcolo m;
     const std::string testo = p.eventi;
     for (const Evento& e : LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()})) {
         Applica(m, e);

@@ -59,7 +59,7 @@ std::size_t NumeroEventi() {
 }
 
 TEST(RandomEvents, KeepIndexesInRangeAndLooksInStep) {
-    Sessione m;
+    Calcolo m;
     Generatore g(20261223);
     Invarianti inv;
     ControlliNumerici numeri;
@@ -88,7 +88,7 @@ TEST(RandomEvents, EventsReadFromTextAsWritten) {
 }
 
 TEST(Invarianti, CatchALookThatDisagreesWithTheState) {
-    Sessione m;
+    Calcolo m;
     Invarianti inv;
     EXPECT_EQ(inv.Verifica(m), "");
     m.w.Look(Band::Banda4).SetColour(0x000000FF);

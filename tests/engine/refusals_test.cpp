@@ -21,7 +21,7 @@ struct CasoRifiuto {
 
 class Rifiuti : public testing::TestWithParam<CasoRifiuto> {};
 
-void Esegui(Sessione& m, const std::string& testo) {
+void Esegui(Calcolo& m, const std::string& testo) {
     for (const Evento& e : LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()})) {
         Applica(m, e);
     }
@@ -29,7 +29,7 @@ void Esegui(Sessione& m, const std::string& testo) {
 
 TEST_P(Rifiuti, SayWhy) {
     const auto& p = GetParam();
-    Sessione m;
+    Calcolo m;
     Esegui(m, p.eventi);
     EXPECT_EQ(m.w.messages, p.messaggi);
     EXPECT_EQ(m.w.details, p.dettagli);
@@ -69,10 +69,10 @@ TEST(Rifiuti, TheHighestValueNamedIsTheHighestShown) {
     for (std::size_t t = 0; t < TestiToll.size(); ++t) {
         const auto serie = SerieToll(static_cast<int>(t));
         const std::string toll(TestiToll[t]);
-        Sessione alto;
+        Calcolo alto;
         Esegui(alto, "v" + std::to_string(serie.back()) + "E8\nt" + toll + "\nB");
         EXPECT_TRUE(alto.w.messages.empty()) << toll;
-        Sessione oltre;
+        Calcolo oltre;
         Esegui(oltre, "v1E11\nt" + toll + "\nB");
         ASSERT_EQ(oltre.w.messages, Righe{Valore}) << toll;
         EXPECT_NE(oltre.w.details[0].find("alto"), std::string::npos) << toll;

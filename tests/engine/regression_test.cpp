@@ -25,7 +25,7 @@ class InputCattivi : public testing::TestWithParam<CasoCattivo> {};
 
 TEST_P(InputCattivi, AreHandledAndReported) {
     const auto& p = GetParam();
-    Sessione m;
+    Calcolo m;
     Invarianti inv;
     const std::string testo = p.eventi;
     for (const Evento& e : LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()})) {

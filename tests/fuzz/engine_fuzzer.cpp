@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     using namespace tarvelo::test;
-    Sessione m;
+    Calcolo m;
     Invarianti inv;
     ControlliNumerici numeri;
     std::size_t passo = 0;
