@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Whether memory grows with use: the peak resident memory of the real window
-// after 10 000 and after 100 000 random actions, and the resident memory
-// before and after many resizes, each of which makes seven fonts.
+// after 10 000, 100 000, ... random actions, and the resident memory before
+// and after many resizes, each of which makes seven fonts.
 //
 //   tarvelo_gui_soak_memory [EVENTS=100000] [RESIZES=20000]
 #include <QApplication>
@@ -43,14 +43,19 @@ int main(int argc, char** argv) {
     tarvelo::test::SoakGui soak(finestre, 1223);
 
     long dopo10k = 0;
+    long prossima = 10'000;
     for (long i = 1; i <= eventi; ++i) {
         soak.Evento();
         if (i % 1000 == 0) messaggi.Prendi();
-        if (i == 10'000) dopo10k = KiB("VmHWM:");
+        // At every power of ten from 10 000 on, and at the end.
+        if (i == prossima || i == eventi) {
+            const long picco = KiB("VmHWM:");
+            if (i == 10'000) dopo10k = picco;
+            std::printf("peak RSS after %ld events: %ld KiB (%+ld KiB from 10000)\n", i, picco, dopo10k ? picco - dopo10k : 0L);
+            std::fflush(stdout);
+            if (i == prossima) prossima *= 10;
+        }
     }
-    const long dopoTutti = KiB("VmHWM:");
-    std::printf("peak RSS after 10000 events:  %ld KiB\n", dopo10k);
-    std::printf("peak RSS after %ld events: %ld KiB (%+ld KiB)\n", eventi, dopoTutti, dopoTutti - dopo10k);
 
     // Resizes: settle first, so that Qt's caches have met every size once.
     for (int i = 0; i < 200; ++i) soak.Ridimensiona();
