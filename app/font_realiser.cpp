@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "classic_fonts.h"
 
@@ -39,6 +40,34 @@ int PiuVicino(int primo, int ultimo, int passo, int obiettivo, Metrica metrica) 
     return scelto;
 }
 
+// The same choice as PiuVicino from primo to ultimo, for a metric that never
+// falls as the candidate grows, measuring only the candidates that can change
+// it: from the one nearest the estimate towards the target while they come
+// nearer, then back over equally near ones, which come first in the scan.
+template <class Metrica>
+int PiuVicinoCrescente(int primo, int ultimo, int passo, int stima, int obiettivo, Metrica metrica) {
+    std::vector<int> candidati;
+    for (int c = primo; c <= ultimo; c += passo) candidati.push_back(c);
+    std::vector<int> misure(candidati.size(), -1);
+    const auto distanza = [&](std::size_t i) {
+        if (misure[i] < 0) misure[i] = metrica(candidati[i]);
+        return std::abs(misure[i] - obiettivo);
+    };
+    std::size_t migliore = 0;
+    for (std::size_t i = 1; i < candidati.size(); ++i) {
+        if (std::abs(candidati[i] - stima) < std::abs(candidati[migliore] - stima)) migliore = i;
+    }
+    distanza(migliore);
+    const bool sali = misure[migliore] < obiettivo;
+    if (sali) {
+        // Upwards only a strictly nearer one wins.
+        for (std::size_t i = migliore + 1; i < candidati.size() && distanza(i) < distanza(migliore); ++i) migliore = i;
+    }
+    // Downwards an equally near one wins too.
+    while (migliore > 0 && distanza(migliore - 1) <= distanza(migliore)) --migliore;
+    return candidati[migliore];
+}
+
 }  // namespace
 
 FontRealiser::Proporzioni FontRealiser::Misura(const QFont& faccia) {
@@ -61,12 +90,23 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     if (const auto fatto = realizzati_.constFind(chiave); fatto != realizzati_.constEnd()) return *fatto;
 
     const Proporzioni p = Misura(f);
+    const bool larga = richiesta.larghezza > 0 && p.larghezza > 0;
+    // The stretch that gives the width at a pixel size, by the proportions.
+    const auto stimaStretch = [&](int pixel) {
+        if (!larga) return 1;
+        return std::clamp(static_cast<int>(std::lround(100.0 * richiesta.larghezza / (p.larghezza * pixel))), 1,
+                          StretchMassimo);
+    };
     // At least one pixel: a window shrunk to nothing still gets valid fonts.
     int pixel = 1;
     if (richiesta.altezza > 0 && p.altezza > 0) {
         const int stima = std::max(1, static_cast<int>(std::lround(richiesta.altezza / p.altezza)));
-        pixel = PiuVicino(std::max(1, stima - 1), stima + 1, 1, richiesta.altezza, [&f](int c) {
+        // The cell height does not depend on the stretch: each size is
+        // measured at the stretch it would be drawn with, so that the font
+        // finally chosen has been made already.
+        pixel = PiuVicino(std::max(1, stima - 1), stima + 1, 1, richiesta.altezza, [&](int c) {
             f.setPixelSize(c);
+            f.setStretch(stimaStretch(c));
             const QFontMetrics m(f);
             return m.ascent() + m.descent();
         });
@@ -74,15 +114,14 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     f.setPixelSize(pixel);
 
     int stretch = 1;
-    const double naturale = p.larghezza * pixel;
-    if (richiesta.larghezza > 0 && naturale > 0) {
+    if (larga) {
         // The face is widened a whole pixel of size at a time, so neighbours
         // lie that many percent apart.
         const int passo = std::max(1, static_cast<int>(std::ceil(100.0 / pixel)));
-        const int stima = static_cast<int>(std::lround(100.0 * richiesta.larghezza / naturale));
+        const int stima = stimaStretch(pixel);
         const int primo = std::clamp(stima - 2 * passo, 1, StretchMassimo);
         const int ultimo = std::clamp(stima + 2 * passo, 1, StretchMassimo);
-        stretch = PiuVicino(primo, ultimo, passo, richiesta.larghezza, [&f](int c) {
+        stretch = PiuVicinoCrescente(primo, ultimo, passo, stima, richiesta.larghezza, [&f](int c) {
             f.setStretch(c);
             return QFontMetrics(f).averageCharWidth();
         });
