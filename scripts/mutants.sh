@@ -42,8 +42,11 @@ for riga in "${mutanti[@]}"; do
   (cd "$copia/albero" && cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$(nproc)" --target tarvelo_engine_fuzzer >/dev/null)
   inizio=$(date +%s%N)
   esito=0
+  # New inputs go to a scratch corpus named first: libFuzzer writes into the
+  # first folder it is given, and the seeds must stay as they are.
+  rm -rf "$copia/corpus" && mkdir "$copia/corpus"
   "$copia/albero/build/fuzz/tests/fuzz/tarvelo_engine_fuzzer" -max_total_time="$secondi" -max_len=2048 \
-    -artifact_prefix="$copia/" tests/fuzz/corpus >"$copia/registro" 2>&1 || esito=$?
+    -artifact_prefix="$copia/" "$copia/corpus" tests/fuzz/corpus >"$copia/registro" 2>&1 || esito=$?
   tempo=$((($(date +%s%N) - inizio) / 1000000))
   if [ "$esito" -ne 0 ]; then
     perche=$(grep -m1 '^after event' "$copia/registro" | cut -c1-80)
