@@ -20,10 +20,7 @@ class Descrizioni : public testing::TestWithParam<CasoDescrizione> {};
 TEST_P(Descrizioni, NameTheColourAndItsMeaning) {
     const auto& p = GetParam();
     Calcolo m;
-    const std::string testo = p.eventi;
-    for (const Evento& e : LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()})) {
-        Applica(m, e);
-    }
+    Esegui(m, p.eventi);
     for (int b = 0; b < NumeroBande; ++b) {
         EXPECT_EQ(DescriviBanda(m.s(), static_cast<Band>(b)), p.righe[static_cast<std::size_t>(b)]) << "Banda" << b + 1;
     }

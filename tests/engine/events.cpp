@@ -75,4 +75,12 @@ std::vector<Evento> LeggiEventi(std::span<const std::uint8_t> dati) {
     return eventi;
 }
 
+std::vector<Evento> LeggiEventi(std::string_view testo) {
+    return LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()});
+}
+
+void Esegui(Calcolo& m, std::string_view eventi) {
+    for (const Evento& e : LeggiEventi(eventi)) Applica(m, e);
+}
+
 }  // namespace tarvelo::test

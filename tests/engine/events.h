@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fake_window.h"
@@ -48,5 +49,9 @@ void Applica(Calcolo& m, const Evento& e);
 // with the left, right or middle button; A B P N D U d u S R X E are the other
 // events in the order of TipoEvento. Anything else is skipped.
 std::vector<Evento> LeggiEventi(std::span<const std::uint8_t> dati);
+std::vector<Evento> LeggiEventi(std::string_view testo);
+
+// Applies every event a text in that form names, in order.
+void Esegui(Calcolo& m, std::string_view eventi);
 
 }  // namespace tarvelo::test

@@ -23,10 +23,7 @@ class Opzioni : public testing::TestWithParam<CasoOpzioni> {};
 TEST_P(Opzioni, ConvertOnlyWhenTheUserAskedFor) {
     const auto& p = GetParam();
     Calcolo m;
-    const std::string testo = p.eventi;
-    for (const Evento& e : LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()})) {
-        Applica(m, e);
-    }
+    Esegui(m, p.eventi);
     EXPECT_EQ(m.Valore(), p.value);
     EXPECT_EQ(m.Bande(), p.bande);
     EXPECT_EQ(m.s().SoloStandard, p.soloStandard);

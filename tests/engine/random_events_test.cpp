@@ -77,7 +77,7 @@ TEST(RandomEvents, KeepIndexesInRangeAndLooksInStep) {
 
 TEST(RandomEvents, EventsReadFromTextAsWritten) {
     const std::string testo = "v4700\nt1%\nc50\nB1l6r3mPNDUduSRXEZ";
-    const auto eventi = LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()});
+    const auto eventi = LeggiEventi(testo);
     ASSERT_EQ(eventi.size(), 17u);
     EXPECT_EQ(eventi[0].testo, "4700");
     EXPECT_EQ(eventi[2].tipo, TipoEvento::TestoCoeffT);

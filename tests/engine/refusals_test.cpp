@@ -21,12 +21,6 @@ struct CasoRifiuto {
 
 class Rifiuti : public testing::TestWithParam<CasoRifiuto> {};
 
-void Esegui(Calcolo& m, const std::string& testo) {
-    for (const Evento& e : LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()})) {
-        Applica(m, e);
-    }
-}
-
 TEST_P(Rifiuti, SayWhy) {
     const auto& p = GetParam();
     Calcolo m;

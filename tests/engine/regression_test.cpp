@@ -27,8 +27,7 @@ TEST_P(InputCattivi, AreHandledAndReported) {
     const auto& p = GetParam();
     Calcolo m;
     Invarianti inv;
-    const std::string testo = p.eventi;
-    for (const Evento& e : LeggiEventi({reinterpret_cast<const std::uint8_t*>(testo.data()), testo.size()})) {
+    for (const Evento& e : LeggiEventi(p.eventi)) {
         Applica(m, e);
         ASSERT_EQ(inv.Verifica(m), "");
     }
