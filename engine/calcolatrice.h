@@ -13,7 +13,8 @@ namespace tarvelo {
 // (ColoriAValore, ConvertiValore, ...) keep their names in their own files.
 class Calcolatrice {
 public:
-    explicit Calcolatrice(WindowOps& finestra, const BandState& iniziale = {}) : w_(finestra), s_(iniziale) {}
+    explicit Calcolatrice(WindowOps& finestra) : w_(finestra) {}
+    Calcolatrice(WindowOps& finestra, const BandState& iniziale) : w_(finestra), s_(iniziale) {}
 
     // A press on a band: left forwards, right backwards, middle redraws.
     void BandaMouseDown(Band banda, MouseButton tasto);

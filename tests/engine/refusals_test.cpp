@@ -63,11 +63,14 @@ TEST(Rifiuti, TheHighestValueNamedIsTheHighestShown) {
     for (std::size_t t = 0; t < TestiToll.size(); ++t) {
         const auto serie = SerieToll(static_cast<int>(t));
         const std::string toll(TestiToll[t]);
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of +.
+        std::string eventi("v");
+        eventi.append(std::to_string(serie.back())).append("E8\nt").append(toll).append("\nB");
         Calcolo alto;
-        Esegui(alto, "v" + std::to_string(serie.back()) + "E8\nt" + toll + "\nB");
+        Esegui(alto, eventi);
         EXPECT_TRUE(alto.w.messages.empty()) << toll;
         Calcolo oltre;
-        Esegui(oltre, "v1E11\nt" + toll + "\nB");
+        Esegui(oltre, std::string("v1E11\nt").append(toll).append("\nB"));
         ASSERT_EQ(oltre.w.messages, Righe{Valore}) << toll;
         EXPECT_NE(oltre.w.details[0].find("alto"), std::string::npos) << toll;
     }
