@@ -41,4 +41,19 @@ QIcon TStile::standardIcon(StandardPixmap icona, const QStyleOption* opzione, co
     return i;
 }
 
+void TStile::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                          const QString& text, QPalette::ColorRole textRole) const {
+    const auto disegna = [&](QPainter* p, const QRect& r) {
+        QProxyStyle::drawItemText(p, r, flags, pal, enabled, text, textRole);
+    };
+    const QBrush pennello = textRole == QPalette::NoRole ? painter->pen().brush() : pal.brush(textRole);
+    // Disabled text may be dithered against the background, a pattern tied to
+    // where it lies; button texts are left to the style (see the class).
+    if (!cacheAttiva_ || !enabled || pennello.style() != Qt::SolidPattern || textRole == QPalette::ButtonText) {
+        disegna(painter, rect);
+        return;
+    }
+    testi_.Disegna(painter, rect, flags, text, pennello.color(), disegna);
+}
+
 }  // namespace tarvelo

@@ -4,11 +4,16 @@
 
 #include <QProxyStyle>
 
+#include "text_cache.h"
+
 namespace tarvelo {
 
 // The menu bar's overflow arrow is a picture file in Qt's styles, and reading
 // it loads every image-format plugin at start-up, for an arrow that shows only
 // when the window is too narrow for its menus: it is drawn here instead.
+// Captions large enough to be drawn from outlines are drawn from CacheTesti;
+// button texts are not: over the style's button pictures a kept text did not
+// always match one drawn afresh.
 class TStile : public QProxyStyle {
     Q_OBJECT
 public:
@@ -16,6 +21,17 @@ public:
 
     [[nodiscard]] QIcon standardIcon(StandardPixmap icona, const QStyleOption* opzione = nullptr,
                                      const QWidget* widget = nullptr) const override;
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+    // Off, every text is drawn as the desktop's style draws it, and what was
+    // kept stays for when it is on again (for comparing).
+    void ImpostaCacheTesti(bool attiva) { cacheAttiva_ = attiva; }
+    [[nodiscard]] CacheTesti& Testi() const { return testi_; }
+
+private:
+    bool cacheAttiva_ = true;
+    mutable CacheTesti testi_;
 };
 
 }  // namespace tarvelo

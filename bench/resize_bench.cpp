@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "resval.h"
+#include "style.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ BENCHMARK(BM_DragTo4K)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QApplication::setStyle(new tarvelo::TStile);  // as the program has it
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Large captions drawn once per size and kept as pictures.
+#include "text_cache.h"
+
+#include <QFontMetrics>
+#include <QHashFunctions>
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tarvelo {
+
+namespace {
+
+// The image the painter draws into, where a kept picture gives the same
+// pixels: text that Qt would draw from outlines, with plain source-over
+// painting on a raster image, moved by whole pixels.
+QImage* Immagine(QPainter& p) {
+    if (p.font().pixelSize() <= CacheTesti::PixelDaGlyph) return nullptr;
+    QPaintEngine* motore = p.paintEngine();
+    if (!motore || motore->type() != QPaintEngine::Raster) return nullptr;
+    QPaintDevice* dispositivo = motore->paintDevice();
+    if (!dispositivo || dispositivo->devType() != QInternal::Image) return nullptr;
+    if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0) return nullptr;
+    const QTransform t = p.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) {
+        return nullptr;
+    }
+    return static_cast<QImage*>(dispositivo);
+}
+
+// What lies under the text already, row by row.
+size_t Impronta(const QImage& immagine, const QRect& zona) {
+    const auto byte = static_cast<size_t>(zona.width()) * static_cast<size_t>(immagine.depth() / 8);
+    const auto inizio = static_cast<size_t>(zona.x()) * static_cast<size_t>(immagine.depth() / 8);
+    size_t h = 0;
+    for (int y = zona.top(); y <= zona.bottom(); ++y) h = qHashBits(immagine.constScanLine(y) + inizio, byte, h);
+    return h;
+}
+
+}  // namespace
+
+void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const QString& testo, const QColor& colore,
+                         const Disegno& disegna) {
+    QImage* dispositivo = testo.isEmpty() ? nullptr : Immagine(*painter);
+    if (!dispositivo || dispositivo->depth() != 32) {
+        disegna(painter, rect);
+        return;
+    }
+    const QFont font = painter->font();
+    const QPoint spostamento(static_cast<int>(painter->deviceTransform().dx()),
+                             static_cast<int>(painter->deviceTransform().dy()));
+    // The ink may stand out of the text's box (overhangs, accents): a margin
+    // of a quarter of the size keeps it whole.
+    const int margine = font.pixelSize() / 4 + 2;
+    const QRect scatola = QFontMetrics(font)
+                              .boundingRect(rect, flags, testo)
+                              .united(rect)
+                              .adjusted(-margine, -margine, margine, margine)
+                              .intersected(painter->window())
+                              .translated(spostamento)
+                              .intersected(dispositivo->rect());
+    if (scatola.isEmpty()) {
+        disegna(painter, rect);
+        return;
+    }
+    // Glyphs that overlap are laid one over the other, so the picture holds
+    // the background too, and is good only over the same background.
+    const QPoint dove = scatola.topLeft() - spostamento;
+    const QString chiave = QStringLiteral("%1|%2|%3x%4|%5,%6|%7x%8|%9|%10|")
+                               .arg(font.key())
+                               .arg(flags)
+                               .arg(rect.width())
+                               .arg(rect.height())
+                               .arg(dove.x() - rect.x())
+                               .arg(dove.y() - rect.y())
+                               .arg(scatola.width())
+                               .arg(scatola.height())
+                               .arg(colore.rgba())
+                               .arg(Impronta(*dispositivo, scatola)) +
+                           testo;
+    if (const QImage* fatta = immagini_.object(chiave)) {
+        painter->drawImage(dove, *fatta);
+        return;
+    }
+    if (!visti_.contains(chiave)) {
+        visti_.insert(chiave, new bool(true));
+        disegna(painter, rect);
+        return;
+    }
+    visti_.remove(chiave);
+    auto* nuova = new QImage(dispositivo->copy(scatola));
+    {
+        QPainter q(nuova);
+        q.translate(-dove);
+        q.setFont(font);
+        q.setPen(painter->pen());
+        q.setRenderHints(painter->renderHints());
+        q.setLayoutDirection(painter->layoutDirection());
+        disegna(&q, rect);
+    }
+    const qsizetype costo = nuova->sizeInBytes();
+    if (!immagini_.insert(chiave, nuova, costo)) {
+        disegna(painter, rect);  // larger than the whole cache
+        return;
+    }
+    painter->drawImage(dove, *immagini_.object(chiave));
+}
+
+}  // namespace tarvelo

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Large captions drawn once per size and kept as pictures.
+#pragma once
+
+#include <QCache>
+#include <QFont>
+#include <QImage>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+
+namespace tarvelo {
+
+// Qt draws text above 64 pixels from its outlines every time, which is most of
+// the cost of repainting a large window; a caption keeps its picture for as
+// long as its text, font, colour, box and the pixels under it stay the same,
+// so the picture holds the very pixels the text would have given. A text is kept from its second drawing on: a live
+// drag draws every size once, and should not pay for pictures it never reuses.
+class CacheTesti {
+public:
+    // Draws with disegna (the style's own text drawing) either way.
+    using Disegno = std::function<void(QPainter*, const QRect&)>;
+    void Disegna(QPainter* painter, const QRect& rect, int flags, const QString& testo, const QColor& colore,
+                 const Disegno& disegna);
+
+    // The largest text Qt draws from its glyph cache.
+    static constexpr int PixelDaGlyph = 64;
+    // How much the pictures may take in all, in bytes.
+    static constexpr qsizetype Capienza = 24 * 1024 * 1024;
+
+    void Svuota() {
+        immagini_.clear();
+        visti_.clear();
+    }
+    [[nodiscard]] qsizetype Voci() const { return immagini_.size(); }
+
+private:
+    QCache<QString, QImage> immagini_{Capienza};
+    QCache<QString, bool> visti_{256};  // drawn once, not kept yet
+};
+
+}  // namespace tarvelo
