@@ -13,6 +13,8 @@ namespace tarvelo {
 
 namespace {
 
+constexpr qsizetype VistiMassimi = 256;  // a long drag sees ever new sizes
+
 // The image the painter draws into, where a kept picture gives the same
 // pixels: text that Qt would draw from outlines, with plain source-over
 // painting on a raster image, moved by whole pixels.
@@ -22,18 +24,20 @@ QImage* Immagine(QPainter& p) {
     if (!motore || motore->type() != QPaintEngine::Raster) return nullptr;
     QPaintDevice* dispositivo = motore->paintDevice();
     if (!dispositivo || dispositivo->devType() != QInternal::Image) return nullptr;
+    auto* immagine = static_cast<QImage*>(dispositivo);
+    if (immagine->depth() != 32) return nullptr;
     if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.opacity() != 1.0) return nullptr;
     const QTransform t = p.deviceTransform();
     if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) {
         return nullptr;
     }
-    return static_cast<QImage*>(dispositivo);
+    return immagine;
 }
 
 // What lies under the text already, row by row.
 size_t Impronta(const QImage& immagine, const QRect& zona) {
-    const auto byte = static_cast<size_t>(zona.width()) * static_cast<size_t>(immagine.depth() / 8);
-    const auto inizio = static_cast<size_t>(zona.x()) * static_cast<size_t>(immagine.depth() / 8);
+    const auto byte = static_cast<size_t>(zona.width()) * sizeof(QRgb);
+    const auto inizio = static_cast<size_t>(zona.x()) * sizeof(QRgb);
     size_t h = 0;
     for (int y = zona.top(); y <= zona.bottom(); ++y) h = qHashBits(immagine.constScanLine(y) + inizio, byte, h);
     return h;
@@ -44,7 +48,7 @@ size_t Impronta(const QImage& immagine, const QRect& zona) {
 void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const QString& testo, const QColor& colore,
                          const Disegno& disegna) {
     QImage* dispositivo = testo.isEmpty() ? nullptr : Immagine(*painter);
-    if (!dispositivo || dispositivo->depth() != 32) {
+    if (!dispositivo) {
         disegna(painter, rect);
         return;
     }
@@ -85,7 +89,8 @@ void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const 
         return;
     }
     if (!visti_.contains(chiave)) {
-        visti_.insert(chiave, new bool(true));
+        if (visti_.size() >= VistiMassimi) visti_.clear();
+        visti_.insert(chiave);
         disegna(painter, rect);
         return;
     }
@@ -105,7 +110,7 @@ void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const 
         disegna(painter, rect);  // larger than the whole cache
         return;
     }
-    painter->drawImage(dove, *immagini_.object(chiave));
+    painter->drawImage(dove, *nuova);
 }
 
 }  // namespace tarvelo

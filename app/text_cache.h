@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QCache>
-#include <QFont>
+#include <QColor>
 #include <QImage>
-#include <QPalette>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -18,8 +18,9 @@ namespace tarvelo {
 // Qt draws text above 64 pixels from its outlines every time, which is most of
 // the cost of repainting a large window; a caption keeps its picture for as
 // long as its text, font, colour, box and the pixels under it stay the same,
-// so the picture holds the very pixels the text would have given. A text is kept from its second drawing on: a live
-// drag draws every size once, and should not pay for pictures it never reuses.
+// so the picture holds the very pixels the text would have given. A text is
+// kept from its second drawing on: a live drag draws every size once, and
+// should not pay for pictures it never reuses.
 class CacheTesti {
 public:
     // Draws with disegna (the style's own text drawing) either way.
@@ -40,7 +41,7 @@ public:
 
 private:
     QCache<QString, QImage> immagini_{Capienza};
-    QCache<QString, bool> visti_{256};  // drawn once, not kept yet
+    QSet<QString> visti_;  // drawn once, not kept yet
 };
 
 }  // namespace tarvelo
