@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "style.h"
+
 namespace tarvelo {
 
 const QChar TEdit::Ohm{0x03A9};
@@ -147,14 +149,49 @@ void TEdit::resizeEvent(QResizeEvent* event) {
     Adatta();
 }
 
-void TEdit::Adatta() {
+int TEdit::Spazio() const {
     QStyleOptionFrame opzione;
     initStyleOption(&opzione);
     // Qt keeps two pixels each side inside the contents, and one for the cursor.
     constexpr int MarginiDiQt = 2 * 2 + 1;
     const QRect area =
         style()->subElementRect(QStyle::SE_LineEditContents, &opzione, this).marginsRemoved(textMargins());
-    const int spazio = area.width() - MarginiDiQt;
+    return area.width() - MarginiDiQt;
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+    CacheQuadri* quadri = TStile::QuadriPer(this);
+    // Focused, it blinks its cursor and shows its selection; a text that does
+    // not fit scrolls after the cursor.
+    const QString testo = displayText();
+    if (!quadri || hasFocus() || hasSelectedText() ||
+        QFontMetrics(font()).horizontalAdvance(testo.isEmpty() ? placeholderText() : testo) + 2 > Spazio()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    // Everything the style and the edit paint it from.
+    QStyleOptionFrame o;
+    initStyleOption(&o);
+    const QMargins m = textMargins();
+    const QString aspetto = QStringLiteral("campo|%1|%2|%3|%4|%5|%6|%7,%8,%9,%10|%11|%12|")
+                                .arg(int(o.state))
+                                .arg(int(o.features))
+                                .arg(o.lineWidth)
+                                .arg(o.palette.cacheKey())
+                                .arg(int(o.palette.currentColorGroup()))
+                                .arg(int(alignment()))
+                                .arg(m.left())
+                                .arg(m.top())
+                                .arg(m.right())
+                                .arg(m.bottom())
+                                .arg(int(layoutDirection()))
+                                .arg(font().key()) +
+                            placeholderText() + QChar(0) + testo;
+    quadri->Dipingi(this, *event, aspetto, [this, event] { QLineEdit::paintEvent(event); });
+}
+
+void TEdit::Adatta() {
+    const int spazio = Spazio();
     QFont f = richiesto_;
     const QString t = text();
     if (spazio > 0 && QFontMetrics(f).horizontalAdvance(t) > spazio) {

@@ -57,10 +57,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Ricorda();
     void Adatta();
+    // The width the text may take.
+    [[nodiscard]] int Spazio() const;
 
     Opzioni opzioni_;
     Prima prima_;

@@ -3,6 +3,9 @@
 #include "push_button.h"
 
 #include <QKeyEvent>
+#include <QStyleOptionButton>
+
+#include "style.h"
 
 namespace tarvelo {
 
@@ -14,6 +17,26 @@ void TPulsante::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TPulsante::paintEvent(QPaintEvent* event) {
+    CacheQuadri* quadri = TStile::QuadriPer(this);
+    if (!quadri) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    // Everything the style paints a button from.
+    QStyleOptionButton o;
+    initStyleOption(&o);
+    const QString aspetto = QStringLiteral("pulsante|%1|%2|%3|%4|%5|%6|")
+                                .arg(int(o.state))
+                                .arg(int(o.features))
+                                .arg(int(o.direction))
+                                .arg(o.palette.cacheKey())
+                                .arg(int(o.palette.currentColorGroup()))
+                                .arg(font().key()) +
+                            o.text;
+    quadri->Dipingi(this, *event, aspetto, [this, event] { QPushButton::paintEvent(event); });
 }
 
 }  // namespace tarvelo

@@ -41,6 +41,12 @@ QIcon TStile::standardIcon(StandardPixmap icona, const QStyleOption* opzione, co
     return i;
 }
 
+CacheQuadri* TStile::QuadriPer(const QWidget* w) {
+    const auto* stile = qobject_cast<const TStile*>(w->style());
+    if (!stile || w->font().pixelSize() <= CacheTesti::PixelDaGlyph) return nullptr;
+    return &stile->quadri_;
+}
+
 void TStile::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                           const QString& text, QPalette::ColorRole textRole) const {
     const auto disegna = [&](QPainter* p, const QRect& r) {

@@ -5,6 +5,7 @@
 #include <QProxyStyle>
 
 #include "text_cache.h"
+#include "widget_picture.h"
 
 namespace tarvelo {
 
@@ -13,7 +14,8 @@ namespace tarvelo {
 // when the window is too narrow for its menus: it is drawn here instead.
 // Captions large enough to be drawn from outlines are drawn from CacheTesti;
 // button texts are not: over the style's button pictures a kept text did not
-// always match one drawn afresh.
+// always match one drawn afresh. Buttons and edits with such text keep their
+// whole pictures in Quadri() instead.
 class TStile : public QProxyStyle {
     Q_OBJECT
 public:
@@ -28,10 +30,15 @@ public:
     // kept stays for when it is on again (for comparing).
     void ImpostaCacheTesti(bool attiva) { cacheAttiva_ = attiva; }
     [[nodiscard]] CacheTesti& Testi() const { return testi_; }
+    [[nodiscard]] CacheQuadri& Quadri() const { return quadri_; }
+    // Where w keeps its pictures: only under this style, and only for text
+    // that Qt draws from outlines.
+    static CacheQuadri* QuadriPer(const QWidget* w);
 
 private:
     bool cacheAttiva_ = true;
     mutable CacheTesti testi_;
+    mutable CacheQuadri quadri_;
 };
 
 }  // namespace tarvelo

@@ -15,11 +15,14 @@ namespace {
 
 constexpr qsizetype VistiMassimi = 256;  // a long drag sees ever new sizes
 
-// The image the painter draws into, where a kept picture gives the same
-// pixels: text that Qt would draw from outlines, with plain source-over
-// painting on a raster image, moved by whole pixels.
+// Text that Qt would draw from outlines, on an image where a copy holds.
 QImage* Immagine(QPainter& p) {
-    if (p.font().pixelSize() <= CacheTesti::PixelDaGlyph) return nullptr;
+    return p.font().pixelSize() <= CacheTesti::PixelDaGlyph ? nullptr : ImmagineRaster(p);
+}
+
+}  // namespace
+
+QImage* ImmagineRaster(QPainter& p) {
     QPaintEngine* motore = p.paintEngine();
     if (!motore || motore->type() != QPaintEngine::Raster) return nullptr;
     QPaintDevice* dispositivo = motore->paintDevice();
@@ -34,16 +37,13 @@ QImage* Immagine(QPainter& p) {
     return immagine;
 }
 
-// What lies under the text already, row by row.
-size_t Impronta(const QImage& immagine, const QRect& zona) {
+size_t ImprontaPixel(const QImage& immagine, const QRect& zona) {
     const auto byte = static_cast<size_t>(zona.width()) * sizeof(QRgb);
     const auto inizio = static_cast<size_t>(zona.x()) * sizeof(QRgb);
     size_t h = 0;
     for (int y = zona.top(); y <= zona.bottom(); ++y) h = qHashBits(immagine.constScanLine(y) + inizio, byte, h);
     return h;
 }
-
-}  // namespace
 
 void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const QString& testo, const QColor& colore,
                          const Disegno& disegna) {
@@ -82,7 +82,7 @@ void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const 
                                .arg(scatola.width())
                                .arg(scatola.height())
                                .arg(colore.rgba())
-                               .arg(Impronta(*dispositivo, scatola)) +
+                               .arg(ImprontaPixel(*dispositivo, scatola)) +
                            testo;
     if (const QImage* fatta = immagini_.object(chiave)) {
         painter->drawImage(dove, *fatta);

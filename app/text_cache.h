@@ -15,6 +15,13 @@ class QPainter;
 
 namespace tarvelo {
 
+// The raster image a painter draws into, where a copy of its pixels is what
+// drawing again would give: plain source-over painting on a 32-bit image,
+// moved by whole pixels. Null for any other painting.
+QImage* ImmagineRaster(QPainter& p);
+// A hash of the pixels of zona, row by row.
+size_t ImprontaPixel(const QImage& immagine, const QRect& zona);
+
 // Qt draws text above 64 pixels from its outlines every time, which is most of
 // the cost of repainting a large window; a caption keeps its picture for as
 // long as its text, font, colour, box and the pixels under it stay the same,

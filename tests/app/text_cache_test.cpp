@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Large captions drawn from their kept pictures give the same pixels as drawn
-// afresh, and follow every change of what they show.
+// Large captions, and buttons and edits with large text, drawn from their kept
+// pictures give the same pixels as drawn afresh, and follow every change of
+// what they show.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include "main_form_fixture.h"
 #include "style.h"
@@ -24,12 +26,20 @@ class TextCacheTest : public FinestraDiProva {
         f->Client()->render(&immagine);
         return immagine;
     }
-    // Drawn without the cache, then three times with it: first afresh, then
-    // keeping the pictures, then from them.
+    void ImpostaCache(bool attiva) {
+        stile_->ImpostaCacheTesti(attiva);
+        stile_->Quadri().Attiva(attiva);
+    }
+    void Svuota() {
+        stile_->Testi().Svuota();
+        stile_->Quadri().Svuota();
+    }
+    // Drawn without the caches, then three times with them: first afresh,
+    // then keeping the pictures, then from them.
     void ConfrontaConCache(QSize client) {
-        stile_->ImpostaCacheTesti(false);
+        ImpostaCache(false);
         const QImage atteso = Dipingi(client);
-        stile_->ImpostaCacheTesti(true);
+        ImpostaCache(true);
         for (int volta = 1; volta <= 3; ++volta) {
             QVERIFY2(Dipingi(client) == atteso, qPrintable(QStringLiteral("drawing %1").arg(volta)));
         }
@@ -38,7 +48,7 @@ class TextCacheTest : public FinestraDiProva {
     // The first paint after a change may differ from the next ones, cache or
     // not (the style's own pictures): compare from the second on.
     void ConfrontaDopoCambio(QSize client) {
-        stile_->ImpostaCacheTesti(false);
+        ImpostaCache(false);
         Dipingi(client);
         ConfrontaConCache(client);
     }
@@ -52,25 +62,80 @@ private Q_SLOTS:
     void samePixelsFromThePictures_data() {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<int>("tenuti");  // captions past the glyph cache's size
+        QTest::addColumn<int>("quadri");  // buttons and edits with such text
         // At 1280 x 720 the "ff" of "Coeff. Temp." overlap, laid twice.
-        QTest::newRow("the opening window on 1024 x 768: nothing kept") << QSize(819, 455) << 0;
-        QTest::newRow("1280 x 720: the captions") << QSize(1280, 720) << 3;
-        QTest::newRow("1920 x 1080: the captions") << QSize(1920, 1080) << 3;
-        QTest::newRow("3840 x 2160: the captions") << QSize(3840, 2160) << 3;
+        QTest::newRow("the opening window on 1024 x 768: the edits") << QSize(819, 455) << 0 << 3;
+        QTest::newRow("1280 x 720: captions and edits") << QSize(1280, 720) << 3 << 3;
+        QTest::newRow("1920 x 1080: captions and edits") << QSize(1920, 1080) << 3 << 3;
+        QTest::newRow("3840 x 2160: captions, edits and buttons") << QSize(3840, 2160) << 3 << 7;
     }
     void samePixelsFromThePictures() {
         QFETCH(QSize, client);
         QFETCH(int, tenuti);
-        stile_->Testi().Svuota();
+        QFETCH(int, quadri);
+        Svuota();
         ConfrontaConCache(client);
         QCOMPARE(stile_->Testi().Voci(), tenuti);
+        QCOMPARE(stile_->Quadri().Voci(), quadri);
     }
 
     void smallTextIsNotKept() {
-        stile_->Testi().Svuota();
-        stile_->ImpostaCacheTesti(true);
+        Svuota();
+        ImpostaCache(true);
         for (int volta = 0; volta < 3; ++volta) Dipingi({632, 325});
         QCOMPARE(stile_->Testi().Voci(), 0);
+        stile_->Quadri().Svuota();  // at 632 x 325 the edits' text is still large
+        for (int volta = 0; volta < 3; ++volta) Dipingi({400, 200});
+        QCOMPARE(stile_->Quadri().Voci(), 0);
+    }
+
+    // A drag paints every size once: nothing is kept, nothing is hashed.
+    void aSizePaintedOnceKeepsNothing() {
+        Svuota();
+        ImpostaCache(true);
+        for (int passo = 0; passo < 5; ++passo) Dipingi({2000 + 37 * passo, 1100 + 21 * passo});
+        QCOMPARE(stile_->Quadri().Voci(), 0);
+        QCOMPARE(stile_->Testi().Voci(), 0);
+    }
+
+    // The edits and buttons as they change: new texts, the focus coming and
+    // going, a button held down, disabled, or made the default, and another
+    // text colour. After each, every one is drawn as it now is.
+    void widgetsFollowWhatIsShown() {
+        const QSize grande(3840, 2160);
+        ConfrontaConCache(grande);
+        QCOMPARE(stile_->Quadri().Voci(), 7);
+
+        Value()->ImpostaTestoMotore("4.7 K");
+        Toll()->ImpostaTestoMotore("5%");
+        ConfrontaDopoCambio(grande);
+        Value()->ImpostaTestoMotore("1.0 W");  // back to a look kept before
+        ConfrontaDopoCambio(grande);
+
+        // Focused, it blinks its cursor: not kept.
+        Value()->setFocus(Qt::TabFocusReason);
+        ConfrontaDopoCambio(grande);
+        Svuota();
+        ConfrontaConCache(grande);
+        QCOMPARE(stile_->Quadri().Voci(), 6);
+        Value()->selectAll();
+        ConfrontaDopoCambio(grande);
+        Bottone(Pulsante::BNextVal)->setFocus(Qt::TabFocusReason);
+        ConfrontaDopoCambio(grande);
+
+        Bottone(Pulsante::BPrevVal)->setDown(true);
+        ConfrontaDopoCambio(grande);
+        Bottone(Pulsante::BPrevVal)->setDown(false);
+        Bottone(Pulsante::BVal2Col)->setEnabled(false);
+        Bottone(Pulsante::BCol2Val)->setDefault(true);
+        ConfrontaDopoCambio(grande);
+
+        QPalette rossa = CoeffT()->palette();
+        rossa.setColor(QPalette::Text, Qt::red);
+        CoeffT()->ImpostaTestoMotore("100 ppm");
+        ConfrontaDopoCambio(grande);
+        CoeffT()->setPalette(rossa);
+        ConfrontaDopoCambio(grande);
     }
 
     // A caption in another colour, the captions on another background, a

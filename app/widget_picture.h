@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Widgets with large text painted once per look and kept as pictures.
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+class QPaintEvent;
+class QWidget;
+
+namespace tarvelo {
+
+// A button or an edit whose text Qt draws from outlines costs a millisecond
+// or more to paint at a large size. Painted whole, with the same look (what
+// the widget shows and how, given by the caller) over the same pixels, it is
+// the same picture every time: from the second such paint on, the pixels it
+// left are kept and copied back instead. A live drag paints every size once,
+// and keeps nothing.
+class CacheQuadri {
+public:
+    using Pittura = std::function<void()>;
+    // Paints w through dipingi (its own paintEvent), or from a kept picture.
+    void Dipingi(QWidget* w, const QPaintEvent& evento, const QString& aspetto, const Pittura& dipingi);
+
+    // How much the pictures may take in all, in bytes.
+    static constexpr qsizetype Capienza = 16 * 1024 * 1024;
+
+    // Off, every widget paints itself; what was kept stays (for comparing).
+    void Attiva(bool attiva) { attiva_ = attiva; }
+    void Svuota() {
+        quadri_.clear();
+        visti_.clear();
+    }
+    [[nodiscard]] qsizetype Voci() const { return quadri_.size(); }
+
+private:
+    bool attiva_ = true;
+    QCache<QString, QImage> quadri_{Capienza};
+    QSet<QString> visti_;  // looks painted before, at their sizes
+};
+
+}  // namespace tarvelo
