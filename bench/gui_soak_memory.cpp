@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Whether memory grows with use: the peak resident memory of the real window
-// after 10 000, 100 000, ... random actions, and the resident memory before
-// and after many resizes, each of which makes seven fonts.
+// after 10 000, 100 000, ... random actions, beside what the heap holds in use
+// and keeps free (growth in use is kept objects, growth of the free part is
+// fragmentation), and the resident memory before and after many resizes, each
+// of which makes seven fonts.
 //
 //   tarvelo_gui_soak_memory [EVENTS=100000] [RESIZES=20000]
 #include <QApplication>
 #include <QTest>
+
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +26,8 @@ long KiB(const char* campo) {
     std::ifstream stato("/proc/self/status");
     std::string riga;
     while (std::getline(stato, riga)) {
-        if (riga.rfind(campo, 0) == 0) return std::strtol(riga.c_str() + std::char_traits<char>::length(campo), nullptr, 10);
+        if (riga.rfind(campo, 0) == 0)
+            return std::strtol(riga.c_str() + std::char_traits<char>::length(campo), nullptr, 10);
     }
     return -1;
 }
@@ -51,7 +56,9 @@ int main(int argc, char** argv) {
         if (i == prossima || i == eventi) {
             const long picco = KiB("VmHWM:");
             if (i == 10'000) dopo10k = picco;
-            std::printf("peak RSS after %ld events: %ld KiB (%+ld KiB from 10000)\n", i, picco, dopo10k ? picco - dopo10k : 0L);
+            const struct mallinfo2 heap = mallinfo2();
+            std::printf("peak RSS after %ld events: %ld KiB (%+ld KiB from 10000); heap in use %zu KiB, free %zu KiB\n",
+                        i, picco, dopo10k ? picco - dopo10k : 0L, heap.uordblks / 1024, heap.fordblks / 1024);
             std::fflush(stdout);
             if (i == prossima) prossima *= 10;
         }
@@ -67,6 +74,7 @@ int main(int argc, char** argv) {
     }
     QApplication::processEvents();
     const long dopo = KiB("VmRSS:");
-    std::printf("RSS before %ld resizes: %ld KiB, after: %ld KiB (%+ld KiB)\n", ridimensionamenti, prima, dopo, dopo - prima);
+    std::printf("RSS before %ld resizes: %ld KiB, after: %ld KiB (%+ld KiB)\n", ridimensionamenti, prima, dopo,
+                dopo - prima);
     return 0;
 }
