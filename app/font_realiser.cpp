@@ -70,15 +70,34 @@ int PiuVicinoCrescente(int primo, int ultimo, int passo, int stima, int obiettiv
 
 }  // namespace
 
-FontRealiser::Proporzioni FontRealiser::Misura(const QFont& faccia) {
+FontRealiser::Faccia& FontRealiser::Misura(const QFont& faccia) {
     const QString chiave = faccia.key();
-    if (const auto nota = proporzioni_.constFind(chiave); nota != proporzioni_.constEnd()) return *nota;
+    if (const auto nota = facce_.find(chiave); nota != facce_.end()) return *nota;
     QFont f = faccia;
     f.setPixelSize(MisuraDiRiferimento);
+    ++misurati_;
+    // The very font Qt draws with, whose copies at other sizes measure as it does.
+    Faccia nuova;
+    nuova.sorgente = QRawFont::fromFont(f);
+    if (!copie_ || !nuova.sorgente.isValid()) nuova.sorgente = QRawFont();
     const QFontMetricsF m(f);
-    const Proporzioni p{(m.ascent() + m.descent()) / MisuraDiRiferimento, m.averageCharWidth() / MisuraDiRiferimento};
-    proporzioni_.insert(chiave, p);
-    return p;
+    nuova.proporzioni = {(m.ascent() + m.descent()) / MisuraDiRiferimento, m.averageCharWidth() / MisuraDiRiferimento};
+    return *facce_.insert(chiave, nuova);
+}
+
+int FontRealiser::AltezzaCella(QFont& f, int pixel, int stretch) {
+    f.setPixelSize(pixel);
+    f.setStretch(stretch);
+    ++misurati_;
+    const QFontMetrics m(f);
+    return m.ascent() + m.descent();
+}
+
+int FontRealiser::AltezzaCella(const QRawFont& sorgente, int pixel) {
+    QRawFont copia = sorgente;
+    copia.setPixelSize(pixel);
+    // As QFontMetrics rounds them.
+    return qRound(copia.ascent()) + qRound(copia.descent());
 }
 
 QFont FontRealiser::Realizza(const SpecFont& richiesta) {
@@ -89,7 +108,8 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     const QString chiave = QStringLiteral("%1|%2|%3").arg(f.key()).arg(richiesta.altezza).arg(richiesta.larghezza);
     if (const auto fatto = realizzati_.constFind(chiave); fatto != realizzati_.constEnd()) return *fatto;
 
-    const Proporzioni p = Misura(f);
+    Faccia& faccia = Misura(f);
+    const Proporzioni p = faccia.proporzioni;
     const bool larga = richiesta.larghezza > 0 && p.larghezza > 0;
     // The stretch that gives the width at a pixel size, by the proportions.
     const auto stimaStretch = [&](int pixel) {
@@ -97,36 +117,47 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
         return std::clamp(static_cast<int>(std::lround(100.0 * richiesta.larghezza / (p.larghezza * pixel))), 1,
                           StretchMassimo);
     };
-    // At least one pixel: a window shrunk to nothing still gets valid fonts.
-    int pixel = 1;
-    if (richiesta.altezza > 0 && p.altezza > 0) {
-        const int stima = std::max(1, static_cast<int>(std::lround(richiesta.altezza / p.altezza)));
-        // The cell height does not depend on the stretch: each size is
-        // measured at the stretch it would be drawn with, so that the font
-        // finally chosen has been made already.
-        pixel = PiuVicino(std::max(1, stima - 1), stima + 1, 1, richiesta.altezza, [&](int c) {
-            f.setPixelSize(c);
-            f.setStretch(stimaStretch(c));
-            const QFontMetrics m(f);
-            return m.ascent() + m.descent();
-        });
+    // The cell height does not depend on the stretch. A copy of the face's
+    // font at another size costs a few microseconds, a new font a tenth of a
+    // millisecond; without copies, each size is measured at the stretch it
+    // would be drawn with, so that the font finally chosen has been made already.
+    const auto altezza = [&](int c) {
+        return faccia.sorgente.isValid() ? AltezzaCella(faccia.sorgente, c) : AltezzaCella(f, c, stimaStretch(c));
+    };
+    const auto scegli = [&] {
+        // At least one pixel: a window shrunk to nothing still gets valid fonts.
+        int pixel = 1;
+        if (richiesta.altezza > 0 && p.altezza > 0) {
+            const int stima = std::max(1, static_cast<int>(std::lround(richiesta.altezza / p.altezza)));
+            pixel = PiuVicino(std::max(1, stima - 1), stima + 1, 1, richiesta.altezza, altezza);
+        }
+        f.setPixelSize(pixel);
+        int stretch = 1;
+        if (larga) {
+            // The face is widened a whole pixel of size at a time, so neighbours
+            // lie that many percent apart.
+            const int passo = std::max(1, static_cast<int>(std::ceil(100.0 / pixel)));
+            const int stima = stimaStretch(pixel);
+            const int primo = std::clamp(stima - 2 * passo, 1, StretchMassimo);
+            const int ultimo = std::clamp(stima + 2 * passo, 1, StretchMassimo);
+            stretch = PiuVicinoCrescente(primo, ultimo, passo, stima, richiesta.larghezza, [this, &f](int c) {
+                f.setStretch(c);
+                ++misurati_;
+                return QFontMetrics(f).averageCharWidth();
+            });
+        }
+        f.setStretch(stretch);
+    };
+    scegli();
+    // Where the desktop's font settings make the font chosen measure otherwise
+    // than its copy did, the face is measured on fonts of its own from now on.
+    if (faccia.sorgente.isValid()) {
+        const QFontMetrics scelto(f);
+        if (scelto.ascent() + scelto.descent() != AltezzaCella(faccia.sorgente, f.pixelSize())) {
+            faccia.sorgente = QRawFont();
+            scegli();
+        }
     }
-    f.setPixelSize(pixel);
-
-    int stretch = 1;
-    if (larga) {
-        // The face is widened a whole pixel of size at a time, so neighbours
-        // lie that many percent apart.
-        const int passo = std::max(1, static_cast<int>(std::ceil(100.0 / pixel)));
-        const int stima = stimaStretch(pixel);
-        const int primo = std::clamp(stima - 2 * passo, 1, StretchMassimo);
-        const int ultimo = std::clamp(stima + 2 * passo, 1, StretchMassimo);
-        stretch = PiuVicinoCrescente(primo, ultimo, passo, stima, richiesta.larghezza, [&f](int c) {
-            f.setStretch(c);
-            return QFontMetrics(f).averageCharWidth();
-        });
-    }
-    f.setStretch(stretch);
     // A long drag of the window's corner asks for ever new sizes.
     if (realizzati_.size() >= RealizzatiMassimi) realizzati_.clear();
     realizzati_.insert(chiave, f);

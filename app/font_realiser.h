@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 
 #include "scaling.h"
@@ -17,17 +18,31 @@ namespace tarvelo {
 // realised once and kept, so a window resized back and forth measures nothing.
 class FontRealiser {
 public:
+    // Without copies, every size is measured on a font of its own (for comparing).
+    explicit FontRealiser(bool copie = true) : copie_(copie) {}
+
     QFont Realizza(const SpecFont& richiesta);
+
+    // How many fonts were made to be measured, over all requests.
+    [[nodiscard]] int Misurati() const { return misurati_; }
 
 private:
     struct Proporzioni {
         double altezza;    // cell height per pixel of size
         double larghezza;  // average width per pixel of size
     };
-    Proporzioni Misura(const QFont& faccia);
+    struct Faccia {
+        Proporzioni proporzioni{};
+        QRawFont sorgente;  // copied to measure other sizes; none where that does not hold
+    };
+    Faccia& Misura(const QFont& faccia);
+    int AltezzaCella(QFont& f, int pixel, int stretch);
+    static int AltezzaCella(const QRawFont& sorgente, int pixel);
 
-    QHash<QString, Proporzioni> proporzioni_;  // by face
-    QHash<QString, QFont> realizzati_;         // by face and request
+    bool copie_;
+    int misurati_ = 0;
+    QHash<QString, Faccia> facce_;      // by face
+    QHash<QString, QFont> realizzati_;  // by face and request
 };
 
 }  // namespace tarvelo

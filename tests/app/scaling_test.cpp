@@ -24,17 +24,16 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("fontCoeffT");
         QTest::addColumn<QSize>("fontEtichette");
         QTest::newRow("design size") << QSize(632, 325) << QRect(190, 10, 31, 121) << QRect(0, 185, 241, 86)
-                                     << QRect(395, 185, 21, 86) << QRect(475, 285, 156, 36)
-                                     << QSize(35, 81) << QSize(8, 16) << QSize(23, 77) << QSize(14, 40);
+                                     << QRect(395, 185, 21, 86) << QRect(475, 285, 156, 36) << QSize(35, 81)
+                                     << QSize(8, 16) << QSize(23, 77) << QSize(14, 40);
         QTest::newRow("800 x 600") << QSize(800, 600) << QRect(240, 18, 39, 223) << QRect(0, 341, 305, 158)
-                                   << QRect(500, 341, 26, 158) << QRect(601, 526, 197, 66)
-                                   << QSize(44, 150) << QSize(10, 30) << QSize(30, 142) << QSize(17, 75);
-        QTest::newRow("twice the design size") << QSize(1264, 650) << QRect(380, 20, 62, 242) << QRect(0, 370, 482, 172)
-                                               << QRect(790, 370, 42, 172) << QRect(950, 570, 312, 72)
-                                               << QSize(70, 162) << QSize(16, 32) << QSize(47, 154) << QSize(28, 81);
+                                   << QRect(500, 341, 26, 158) << QRect(601, 526, 197, 66) << QSize(44, 150)
+                                   << QSize(10, 30) << QSize(30, 142) << QSize(17, 75);
+        QTest::newRow("twice the design size")
+            << QSize(1264, 650) << QRect(380, 20, 62, 242) << QRect(0, 370, 482, 172) << QRect(790, 370, 42, 172)
+            << QRect(950, 570, 312, 72) << QSize(70, 162) << QSize(16, 32) << QSize(47, 154) << QSize(28, 81);
         QTest::newRow("nothing") << QSize(0, 0) << QRect(0, 0, 0, 0) << QRect(0, 0, 0, 0) << QRect(0, 0, 0, 0)
-                                 << QRect(0, 0, 0, 0) << QSize(0, 0) << QSize(0, 0)
-                                 << QSize(0, 0) << QSize(0, 0);
+                                 << QRect(0, 0, 0, 0) << QSize(0, 0) << QSize(0, 0) << QSize(0, 0) << QSize(0, 0);
     }
 
     void scaling() {
@@ -68,9 +67,10 @@ private Q_SLOTS:
         QCOMPARE(richieste[3].peso, 400);
         // The realised fonts have the metrics asked for, where the face can hit them.
         if (client.height() > 100) {
-            const std::pair<QWidget*, QSize> realizzati[] = {
-                {Value(), fontEdit}, {CoeffT(), fontCoeffT}, {Bottone(Pulsante::BVal2Col), fontPulsanti},
-                {f->findChild<QLabel*>("Label1"), fontEtichette}};
+            const std::pair<QWidget*, QSize> realizzati[] = {{Value(), fontEdit},
+                                                             {CoeffT(), fontCoeffT},
+                                                             {Bottone(Pulsante::BVal2Col), fontPulsanti},
+                                                             {f->findChild<QLabel*>("Label1"), fontEtichette}};
             for (const auto& [w, atteso] : realizzati) {
                 const QFontMetrics m(w->font());
                 QCOMPARE(QSize(m.averageCharWidth(), m.ascent() + m.descent()), atteso);
@@ -105,7 +105,9 @@ private Q_SLOTS:
         TEdit* e = test::Campo(*f, static_cast<Edit>(campo));
         e->ImpostaTestoMotore(testo.toStdString());
         Bottone(Pulsante::BCol2Val)->setFocus();  // no focus frame in the edit's colours
-        const Spin spin = campo == int(Edit::Value) ? Spin::Value : campo == int(Edit::Toll) ? Spin::Toll : Spin::CoeffT;
+        const Spin spin = campo == int(Edit::Value)  ? Spin::Value
+                          : campo == int(Edit::Toll) ? Spin::Toll
+                                                     : Spin::CoeffT;
         const QWidget* frecce = f->findChild<QWidget*>(QString::fromLatin1(nomi::Spin[static_cast<std::size_t>(spin)]));
         const int limite = frecce->x() - e->x();
         QVERIFY(limite < e->width());
@@ -121,6 +123,28 @@ private Q_SLOTS:
         QVERIFY2(destra >= 0, "no text drawn");
         QVERIFY2(destra < limite, qPrintable(QStringLiteral("text up to %1, arrows from %2").arg(destra).arg(limite)));
         QCOMPARE(e->cursorPositionAt(QPoint(4, e->height() / 2)), 0);
+    }
+
+    // Sizes measured on copies of one font of the face choose the fonts that
+    // measuring a font of each size chooses, from far fewer fonts.
+    void copiesChooseAsFontsOfTheirOwn() {
+        FontRealiser copie;
+        FontRealiser proprie(false);
+        for (const char* faccia : {"Symbol", "Arial", "Times New Roman", "Comic Sans MS", "Courier New"}) {
+            for (int altezza = 1; altezza <= 400; altezza += altezza < 40 ? 1 : 17) {
+                for (const int peso : {400, 700}) {
+                    const SpecFont r{faccia, altezza, altezza * 2 / 5, peso};
+                    const QFont a = copie.Realizza(r);
+                    const QFont b = proprie.Realizza(r);
+                    QCOMPARE(a.key(), b.key());
+                    QVERIFY(a == b);
+                }
+            }
+        }
+        QVERIFY2(copie.Misurati() * 2 < proprie.Misurati(),
+                 qPrintable(QStringLiteral("%1 fonts measured with copies, %2 without")
+                                .arg(copie.Misurati())
+                                .arg(proprie.Misurati())));
     }
 
     // Against a search over every nearby size: no request misses a metric the
