@@ -113,7 +113,7 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     const bool larga = richiesta.larghezza > 0 && p.larghezza > 0;
     // The stretch that gives the width at a pixel size, by the proportions.
     const auto stimaStretch = [&](int pixel) {
-        if (!larga) return 1;
+        if (!larga) return int(QFont::Unstretched);
         return std::clamp(static_cast<int>(std::lround(100.0 * richiesta.larghezza / (p.larghezza * pixel))), 1,
                           StretchMassimo);
     };
@@ -132,7 +132,8 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
             pixel = PiuVicino(std::max(1, stima - 1), stima + 1, 1, richiesta.altezza, altezza);
         }
         f.setPixelSize(pixel);
-        int stretch = 1;
+        // No width asked: the face's own.
+        int stretch = QFont::Unstretched;
         if (larga) {
             // The face is widened a whole pixel of size at a time, so neighbours
             // lie that many percent apart.

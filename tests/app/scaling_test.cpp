@@ -141,6 +141,8 @@ private Q_SLOTS:
                 }
             }
         }
+        // No width asked (a window a few pixels wide): the face's own width.
+        QCOMPARE(copie.Realizza({"Arial", 40, 0, 400}).stretch(), int(QFont::Unstretched));
         QVERIFY2(copie.Misurati() * 2 < proprie.Misurati(),
                  qPrintable(QStringLiteral("%1 fonts measured with copies, %2 without")
                                 .arg(copie.Misurati())
