@@ -41,10 +41,13 @@ QIcon TStile::standardIcon(StandardPixmap icona, const QStyleOption* opzione, co
     return i;
 }
 
-CacheQuadri* TStile::QuadriPer(const QWidget* w) {
+CacheQuadri* TStile::QuadriDi(const QWidget* w) {
     const auto* stile = qobject_cast<const TStile*>(w->style());
-    if (!stile || w->font().pixelSize() <= CacheTesti::PixelDaGlyph) return nullptr;
-    return &stile->quadri_;
+    return stile ? &stile->quadri_ : nullptr;
+}
+
+CacheQuadri* TStile::QuadriPer(const QWidget* w) {
+    return w->font().pixelSize() > CacheTesti::PixelDaGlyph ? QuadriDi(w) : nullptr;
 }
 
 void TStile::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,

@@ -34,6 +34,8 @@ public:
     // Where w keeps its pictures: only under this style, and only for text
     // that Qt draws from outlines.
     static CacheQuadri* QuadriPer(const QWidget* w);
+    // The same for a widget without text, whatever its size.
+    static CacheQuadri* QuadriDi(const QWidget* w);
 
 private:
     bool cacheAttiva_ = true;

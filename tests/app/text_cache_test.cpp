@@ -67,7 +67,7 @@ private Q_SLOTS:
         QTest::newRow("the opening window on 1024 x 768: the edits") << QSize(819, 455) << 0 << 3;
         QTest::newRow("1280 x 720: captions and edits") << QSize(1280, 720) << 3 << 3;
         QTest::newRow("1920 x 1080: captions and edits") << QSize(1920, 1080) << 3 << 3;
-        QTest::newRow("3840 x 2160: captions, edits and buttons") << QSize(3840, 2160) << 3 << 7;
+        QTest::newRow("3840 x 2160: captions, edits, buttons and arrows") << QSize(3840, 2160) << 3 << 13;
     }
     void samePixelsFromThePictures() {
         QFETCH(QSize, client);
@@ -98,13 +98,20 @@ private Q_SLOTS:
         QCOMPARE(stile_->Testi().Voci(), 0);
     }
 
-    // The edits and buttons as they change: new texts, the focus coming and
-    // going, a button held down, disabled, or made the default, and another
-    // text colour. After each, every one is drawn as it now is.
+    // The edits, buttons and arrows as they change: new texts, the focus
+    // coming and going, a button held down, disabled, or made the default,
+    // an arrow held and let go, and another text colour. After each, every
+    // one is drawn as it now is.
     void widgetsFollowWhatIsShown() {
         const QSize grande(3840, 2160);
         ConfrontaConCache(grande);
-        QCOMPARE(stile_->Quadri().Voci(), 7);
+        QCOMPARE(stile_->Quadri().Voci(), 13);
+
+        Freccia(Spin::Value, true)->setDown(true);  // an arrow held
+        Freccia(Spin::Toll, false)->setEnabled(false);
+        ConfrontaDopoCambio(grande);
+        Freccia(Spin::Value, true)->setDown(false);
+        ConfrontaDopoCambio(grande);
 
         Value()->ImpostaTestoMotore("4.7 K");
         Toll()->ImpostaTestoMotore("5%");
@@ -117,7 +124,7 @@ private Q_SLOTS:
         ConfrontaDopoCambio(grande);
         Svuota();
         ConfrontaConCache(grande);
-        QCOMPARE(stile_->Quadri().Voci(), 6);
+        QCOMPARE(stile_->Quadri().Voci(), 12);
         Value()->selectAll();
         ConfrontaDopoCambio(grande);
         Bottone(Pulsante::BNextVal)->setFocus(Qt::TabFocusReason);
