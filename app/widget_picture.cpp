@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Widgets with large text painted once per look and kept as pictures.
+// Widgets that are costly to paint, painted once per look and kept as pictures.
 #include "widget_picture.h"
 
 #include <QPaintEvent>

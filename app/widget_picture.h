@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Widgets with large text painted once per look and kept as pictures.
+// Widgets that are costly to paint, painted once per look and kept as pictures.
 #pragma once
 
 #include <QCache>
@@ -15,11 +15,11 @@ class QWidget;
 namespace tarvelo {
 
 // A button or an edit whose text Qt draws from outlines costs a millisecond
-// or more to paint at a large size. Painted whole, with the same look (what
-// the widget shows and how, given by the caller) over the same pixels, it is
-// the same picture every time: from the second such paint on, the pixels it
-// left are kept and copied back instead. A live drag paints every size once,
-// and keeps nothing.
+// or more to paint at a large size, a large arrow a fifth of one. Painted
+// whole, with the same look (what the widget shows and how, given by the
+// caller) over the same pixels, it is the same picture every time: from the
+// second paint of a look at a size on, the pixels it left are kept and copied
+// back instead. A live drag paints every size once, and keeps nothing.
 class CacheQuadri {
 public:
     using Pittura = std::function<void()>;
