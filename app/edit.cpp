@@ -173,20 +173,16 @@ void TEdit::paintEvent(QPaintEvent* event) {
     QStyleOptionFrame o;
     initStyleOption(&o);
     const QMargins m = textMargins();
-    const QString aspetto = QStringLiteral("campo|%1|%2|%3|%4|%5|%6|%7,%8,%9,%10|%11|%12|")
-                                .arg(int(o.state))
+    const QString aspetto = QStringLiteral("campo|%1|%2|%3|%4,%5,%6,%7|%8|")
                                 .arg(int(o.features))
                                 .arg(o.lineWidth)
-                                .arg(o.palette.cacheKey())
-                                .arg(int(o.palette.currentColorGroup()))
                                 .arg(int(alignment()))
                                 .arg(m.left())
                                 .arg(m.top())
                                 .arg(m.right())
                                 .arg(m.bottom())
-                                .arg(int(layoutDirection()))
                                 .arg(font().key()) +
-                            placeholderText() + QChar(0) + testo;
+                            AspettoOpzione(o) + placeholderText() + QChar(0) + testo;
     quadri->Dipingi(this, *event, aspetto, [this, event] { QLineEdit::paintEvent(event); });
 }
 

@@ -28,14 +28,8 @@ void TPulsante::paintEvent(QPaintEvent* event) {
     // Everything the style paints a button from.
     QStyleOptionButton o;
     initStyleOption(&o);
-    const QString aspetto = QStringLiteral("pulsante|%1|%2|%3|%4|%5|%6|")
-                                .arg(int(o.state))
-                                .arg(int(o.features))
-                                .arg(int(o.direction))
-                                .arg(o.palette.cacheKey())
-                                .arg(int(o.palette.currentColorGroup()))
-                                .arg(font().key()) +
-                            o.text;
+    const QString aspetto =
+        QStringLiteral("pulsante|%1|%2|").arg(int(o.features)).arg(font().key()) + AspettoOpzione(o) + o.text;
     quadri->Dipingi(this, *event, aspetto, [this, event] { QPushButton::paintEvent(event); });
 }
 

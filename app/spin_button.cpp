@@ -28,16 +28,13 @@ protected:
         // Everything the style paints a tool button from.
         QStyleOptionToolButton o;
         initStyleOption(&o);
-        const QString aspetto = QStringLiteral("freccia|%1|%2|%3|%4|%5|%6|%7|%8|%9")
-                                    .arg(int(o.state))
+        const QString aspetto = QStringLiteral("freccia|%1|%2|%3|%4|%5|")
                                     .arg(int(o.arrowType))
                                     .arg(int(o.toolButtonStyle))
                                     .arg(int(o.features))
                                     .arg(int(o.subControls))
-                                    .arg(int(o.activeSubControls))
-                                    .arg(int(o.direction))
-                                    .arg(o.palette.cacheKey())
-                                    .arg(int(o.palette.currentColorGroup()));
+                                    .arg(int(o.activeSubControls)) +
+                                AspettoOpzione(o);
         quadri->Dipingi(this, *event, aspetto, [this, event] { QToolButton::paintEvent(event); });
     }
 };

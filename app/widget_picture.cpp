@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOption>
 #include <QWidget>
 
 #include "text_cache.h"
@@ -15,6 +16,14 @@ namespace {
 constexpr qsizetype VistiMassimi = 256;  // a long drag sees ever new sizes
 
 }  // namespace
+
+QString AspettoOpzione(const QStyleOption& o) {
+    return QStringLiteral("%1|%2|%3|%4|")
+        .arg(int(o.state))
+        .arg(int(o.direction))
+        .arg(o.palette.cacheKey())
+        .arg(int(o.palette.currentColorGroup()));
+}
 
 void CacheQuadri::Dipingi(QWidget* w, const QPaintEvent& evento, const QString& aspetto, const Pittura& dipingi) {
     if (!attiva_ || evento.region() != QRegion(w->rect())) {

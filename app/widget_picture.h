@@ -10,6 +10,7 @@
 #include <functional>
 
 class QPaintEvent;
+class QStyleOption;
 class QWidget;
 
 namespace tarvelo {
@@ -42,5 +43,8 @@ private:
     QCache<QString, QImage> quadri_{Capienza};
     QSet<QString> visti_;  // looks painted before, at their sizes
 };
+
+// The part of a look every style option gives: state, direction and palette.
+QString AspettoOpzione(const QStyleOption& o);
 
 }  // namespace tarvelo
