@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "glyph_groups.h"
+
 namespace tarvelo {
 
 namespace {
@@ -41,6 +43,11 @@ QIcon TStile::standardIcon(StandardPixmap icona, const QStyleOption* opzione, co
     return i;
 }
 
+bool TStile::TestoComune() const {
+    const QString base = baseStyle()->name();
+    return base == QLatin1String("fusion") || base == QLatin1String("windows");
+}
+
 CacheQuadri* TStile::QuadriDi(const QWidget* w) {
     const auto* stile = qobject_cast<const TStile*>(w->style());
     return stile ? &stile->quadri_ : nullptr;
@@ -53,6 +60,14 @@ CacheQuadri* TStile::QuadriPer(const QWidget* w) {
 void TStile::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                           const QString& text, QPalette::ColorRole textRole) const {
     const auto disegna = [&](QPainter* p, const QRect& r) {
+        // As the common style draws enabled text, a few glyphs at a time.
+        if (cacheAttiva_ && enabled && TestoComune()) {
+            const QPen prima = p->pen();
+            if (textRole != QPalette::NoRole) p->setPen(QPen(pal.brush(textRole), prima.widthF()));
+            const bool fatto = DisegnaTesto(*p, r, flags, text);
+            if (textRole != QPalette::NoRole) p->setPen(prima);
+            if (fatto) return;
+        }
         QProxyStyle::drawItemText(p, r, flags, pal, enabled, text, textRole);
     };
     const QBrush pennello = textRole == QPalette::NoRole ? painter->pen().brush() : pal.brush(textRole);

@@ -12,6 +12,7 @@ namespace tarvelo {
 // The menu bar's overflow arrow is a picture file in Qt's styles, and reading
 // it loads every image-format plugin at start-up, for an arrow that shows only
 // when the window is too narrow for its menus: it is drawn here instead.
+// Large enabled item text is drawn a few glyphs at a time (DisegnaTesto).
 // Captions large enough to be drawn from outlines are drawn from CacheTesti;
 // button texts are not: over the style's button pictures a kept text did not
 // always match one drawn afresh. Buttons and edits with such text keep their
@@ -26,8 +27,8 @@ public:
     void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
                       const QString& text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
 
-    // Off, every text is drawn as the desktop's style draws it, and what was
-    // kept stays for when it is on again (for comparing).
+    // Off, every text is drawn as the desktop's style draws it, whole, and
+    // what was kept stays for when it is on again (for comparing).
     void ImpostaCacheTesti(bool attiva) { cacheAttiva_ = attiva; }
     [[nodiscard]] CacheTesti& Testi() const { return testi_; }
     [[nodiscard]] CacheQuadri& Quadri() const { return quadri_; }
@@ -38,6 +39,9 @@ public:
     static CacheQuadri* QuadriDi(const QWidget* w);
 
 private:
+    // Whether the base style draws item text as Qt's common style does.
+    [[nodiscard]] bool TestoComune() const;
+
     bool cacheAttiva_ = true;
     mutable CacheTesti testi_;
     mutable CacheQuadri quadri_;
