@@ -57,23 +57,23 @@ QPointF Fissa(QPointF origine) {
 // kept per pixel of size, and taken a quarter of a pixel wider all round, so
 // that a new size does not load every outline twice.
 constexpr qreal Tolleranza = 0.25;
-constexpr qsizetype ScatoleMassime = 4096;
+constexpr qsizetype FacceMassime = 64;  // a drag meets a new stretch at many sizes
 
-QHash<QString, QRectF>& Scatole() {
-    static QHash<QString, QRectF> scatole;
-    return scatole;
+using ScatoleFaccia = QHash<quint32, QRectF>;
+
+ScatoleFaccia& Faccia(const QString& nome) {
+    static QHash<QString, ScatoleFaccia> facce;
+    if (!facce.contains(nome) && facce.size() >= FacceMassime) facce.clear();
+    return facce[nome];
 }
 
-QRectF Scatola(const QRawFont& font, quint32 glifo, const QString& faccia) {
+QRectF Scatola(const QRawFont& font, quint32 glifo, ScatoleFaccia& scatole) {
     const qreal pixel = font.pixelSize();
-    const QString chiave = faccia + QString::number(glifo);
-    QHash<QString, QRectF>& scatole = Scatole();
-    auto trovata = scatole.constFind(chiave);
+    auto trovata = scatole.constFind(glifo);
     if (trovata == scatole.constEnd()) {
-        if (scatole.size() >= ScatoleMassime) scatole.clear();
         const QPainterPath contorno = font.pathForGlyph(glifo);
         const QRectF r = contorno.isEmpty() ? QRectF() : contorno.controlPointRect();
-        trovata = scatole.insert(chiave, QRectF(r.x() / pixel, r.y() / pixel, r.width() / pixel, r.height() / pixel));
+        trovata = scatole.insert(glifo, QRectF(r.x() / pixel, r.y() / pixel, r.width() / pixel, r.height() / pixel));
     }
     const QRectF& r = *trovata;
     if (r.isNull()) return {};
@@ -92,7 +92,7 @@ std::vector<Run> Misura(const QTextLayout& layout, QPointF origine) {
         Run r{run, run.glyphIndexes(), run.positions(), {}};
         const QRawFont font = run.rawFont();
         // The run's face may be a fallback for characters the font lacks.
-        const QString faccia = chiave + u'|' + font.familyName() + u'|' + font.styleName() + u'|';
+        ScatoleFaccia& faccia = Faccia(chiave + u'|' + font.familyName() + u'|' + font.styleName());
         r.scatole.reserve(static_cast<std::size_t>(r.glifi.size()));
         for (qsizetype i = 0; i < r.glifi.size(); ++i) {
             const QRectF s = Scatola(font, r.glifi[i], faccia);
