@@ -8,13 +8,16 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <QValidator>
 
 #include <algorithm>
 #include <utility>
 
+#include "glyph_groups.h"
 #include "style.h"
 
 namespace tarvelo {
@@ -152,11 +155,9 @@ void TEdit::resizeEvent(QResizeEvent* event) {
 int TEdit::Spazio() const {
     QStyleOptionFrame opzione;
     initStyleOption(&opzione);
-    // Qt keeps two pixels each side inside the contents, and one for the cursor.
-    constexpr int MarginiDiQt = 2 * 2 + 1;
     const QRect area =
         style()->subElementRect(QStyle::SE_LineEditContents, &opzione, this).marginsRemoved(textMargins());
-    return area.width() - MarginiDiQt;
+    return area.width() - 2 * MargineDiQt - 1;  // and one pixel for the cursor
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {
@@ -183,7 +184,45 @@ void TEdit::paintEvent(QPaintEvent* event) {
                                 .arg(m.bottom())
                                 .arg(font().key()) +
                             AspettoOpzione(o) + placeholderText() + QChar(0) + testo;
-    quadri->Dipingi(this, *event, aspetto, [this, event] { QLineEdit::paintEvent(event); });
+    quadri->Dipingi(this, *event, aspetto, [this, event] {
+        if (!DipingiSenzaCursore()) QLineEdit::paintEvent(event);
+    });
+}
+
+bool TEdit::DipingiSenzaCursore() {
+    const QString testo = displayText();
+    const QFont f = font();
+    const Qt::Alignment allineamento = QStyle::visualAlignment(layoutDirection(), alignment());
+    if (testo.isEmpty() || !TStile::GlifiAGruppi(this) || layoutDirection() != Qt::LeftToRight ||
+        !SoloDaSinistra(testo) || testo.contains(u'\t') ||
+        (allineamento & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) != Qt::AlignLeft ||
+        (allineamento & (Qt::AlignTop | Qt::AlignBottom)) || echoMode() != Normal || !inputMask().isEmpty() ||
+        isClearButtonEnabled() || !actions().isEmpty() || f.underline() || f.overline() || f.strikeOut()) {
+        return false;
+    }
+    // Frame, clip, line and baseline as QLineEdit::paintEvent places them for
+    // a text that fits, left-aligned: no scroll, no cursor, no selection.
+    QPainter p(this);
+    QStyleOptionFrame pannello;
+    initStyleOption(&pannello);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &pannello, &p, this);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &pannello, this).marginsRemoved(textMargins());
+    p.setClipRect(r);
+    const QFontMetrics fm = fontMetrics();
+    const int altezza = std::max(fm.boundingRect(text()).height(), fm.height());
+    QTextLayout layout(testo, f);
+    QTextOption opzione;
+    opzione.setTextDirection(layoutDirection());
+    opzione.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout.setTextOption(opzione);
+    layout.beginLayout();
+    const QTextLine riga = layout.createLine();
+    layout.endLayout();
+    const QPoint origine(r.x() + MargineDiQt,
+                         r.y() + (r.height() - altezza + 1) / 2 - (qRound(riga.ascent()) - fm.ascent()));
+    p.setPen(palette().text().color());
+    DisegnaLayout(p, layout, origine);
+    return true;
 }
 
 void TEdit::Adatta() {

@@ -64,6 +64,13 @@ private:
     void Adatta();
     // The width the text may take.
     [[nodiscard]] int Spazio() const;
+    // Paints the edit as QLineEdit does, unfocused and with the text at the
+    // left, filling large glyphs a few at a time; false, painting nothing, for
+    // any other edit.
+    bool DipingiSenzaCursore();
+
+    // Qt keeps this much room inside the contents each side of the text.
+    static constexpr int MargineDiQt = 2;
 
     Opzioni opzioni_;
     Prima prima_;

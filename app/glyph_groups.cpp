@@ -158,6 +158,26 @@ void Disegna(QPainter& p, const std::vector<Run>& runs, QPointF origine) {
 
 }  // namespace
 
+bool SoloDaSinistra(const QString& testo) {
+    return std::none_of(testo.cbegin(), testo.cend(), [](QChar c) {
+        switch (c.direction()) {
+            case QChar::DirR:
+            case QChar::DirAL:
+            case QChar::DirAN:
+            case QChar::DirRLE:
+            case QChar::DirRLO:
+            case QChar::DirRLI:
+            case QChar::DirFSI:
+            case QChar::DirLRE:
+            case QChar::DirLRO:
+            case QChar::DirLRI:
+            case QChar::DirPDF:
+            case QChar::DirPDI: return true;
+            default: return false;
+        }
+    });
+}
+
 void DisegnaLayout(QPainter& p, const QTextLayout& layout, QPointF origine) {
     const QPointF fissa = Fissa(origine);
     Disegna(p, Misura(layout, fissa), fissa);
@@ -167,7 +187,7 @@ bool DisegnaTesto(QPainter& p, const QRect& rect, int flags, const QString& test
     const QFont font = p.font();
     if (testo.isEmpty() || (flags & ~FlagAccolti) || (flags & Qt::AlignJustify) ||
         font.pixelSize() <= CacheTesti::PixelDaGlyph || font.underline() || font.overline() || font.strikeOut() ||
-        (p.layoutDirection() == Qt::RightToLeft && !(flags & Qt::TextForceLeftToRight)) || testo.isRightToLeft() ||
+        (p.layoutDirection() == Qt::RightToLeft && !(flags & Qt::TextForceLeftToRight)) || !SoloDaSinistra(testo) ||
         p.transform().type() > QTransform::TxTranslate || !Semplice(testo)) {
         return false;
     }

@@ -17,6 +17,10 @@ namespace tarvelo {
 // Glyphs whose pixels share no column with the others' are filled apart,
 // which gives every pixel the very value the whole line would have.
 
+// Whether text has nothing that reads right to left, so that one left-to-right
+// line lays it out.
+bool SoloDaSinistra(const QString& testo);
+
 // As QTextLayout::draw(p, origine) for a layout of one line.
 void DisegnaLayout(QPainter& p, const QTextLayout& layout, QPointF origine);
 

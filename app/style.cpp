@@ -48,6 +48,11 @@ bool TStile::TestoComune() const {
     return base == QLatin1String("fusion") || base == QLatin1String("windows");
 }
 
+bool TStile::GlifiAGruppi(const QWidget* w) {
+    const auto* stile = qobject_cast<const TStile*>(w->style());
+    return stile && stile->cacheAttiva_ && stile->TestoComune();
+}
+
 CacheQuadri* TStile::QuadriDi(const QWidget* w) {
     const auto* stile = qobject_cast<const TStile*>(w->style());
     return stile ? &stile->quadri_ : nullptr;

@@ -37,6 +37,10 @@ public:
     static CacheQuadri* QuadriPer(const QWidget* w);
     // The same for a widget without text, whatever its size.
     static CacheQuadri* QuadriDi(const QWidget* w);
+    // Whether w's large text may be drawn a few glyphs at a time: under this
+    // style, with its caches on, over a base style that draws text as Qt's
+    // common style does.
+    static bool GlifiAGruppi(const QWidget* w);
 
 private:
     // Whether the base style draws item text as Qt's common style does.
