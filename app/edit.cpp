@@ -193,8 +193,10 @@ bool TEdit::DipingiSenzaCursore() {
     const QString testo = displayText();
     const QFont f = font();
     const Qt::Alignment allineamento = QStyle::visualAlignment(layoutDirection(), alignment());
-    if (testo.isEmpty() || !TStile::GlifiAGruppi(this) || layoutDirection() != Qt::LeftToRight ||
-        !SoloDaSinistra(testo) || testo.contains(u'\t') ||
+    // At the opening size (about 100 px) Qt's own paint of the three short
+    // texts is no slower, and start-up then leaves this code untouched.
+    if (testo.isEmpty() || f.pixelSize() <= 2 * CacheTesti::PixelDaGlyph || !TStile::GlifiAGruppi(this) ||
+        layoutDirection() != Qt::LeftToRight || !SoloDaSinistra(testo) || testo.contains(u'\t') ||
         (allineamento & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) != Qt::AlignLeft ||
         (allineamento & (Qt::AlignTop | Qt::AlignBottom)) || echoMode() != Normal || !inputMask().isEmpty() ||
         isClearButtonEnabled() || !actions().isEmpty() || f.underline() || f.overline() || f.strikeOut()) {
