@@ -92,6 +92,12 @@ std::vector<Run> Misura(const QTextLayout& layout, QPointF origine) {
         Run r{run, run.glyphIndexes(), run.positions(), {}};
         const QRawFont font = run.rawFont();
         // The run's face may be a fallback for characters the font lacks.
+        // Without a size, or with glyphs and places that do not pair up, the
+        // boxes stay unknown and the run is drawn whole.
+        if (font.pixelSize() <= 0 || r.posizioni.size() != r.glifi.size()) {
+            runs.push_back(std::move(r));
+            continue;
+        }
         ScatoleFaccia& faccia = Faccia(chiave + u'|' + font.familyName() + u'|' + font.styleName());
         r.scatole.reserve(static_cast<std::size_t>(r.glifi.size()));
         for (qsizetype i = 0; i < r.glifi.size(); ++i) {
@@ -103,9 +109,14 @@ std::vector<Run> Misura(const QTextLayout& layout, QPointF origine) {
     return runs;
 }
 
+bool Misurato(const Run& r) {
+    return static_cast<qsizetype>(r.scatole.size()) == r.glifi.size();
+}
+
 // Whether every pixel the ink touches lies inside r.
 bool Dentro(const std::vector<Run>& runs, const QRectF& r) {
     for (const Run& run : runs) {
+        if (!Misurato(run)) return false;
         for (const QRectF& s : run.scatole) {
             if (s.isNull()) continue;
             if (std::floor(s.left()) < r.left() || std::floor(s.right()) >= r.right() ||
@@ -132,6 +143,10 @@ void DisegnaParte(QPainter& p, const Run& r, qsizetype da, qsizetype a, QPointF 
 // whole pixel column right of the ink of all before it: no pixel then takes
 // coverage from both sides.
 void DisegnaRun(QPainter& p, const Run& r, QPointF origine) {
+    if (!Misurato(r)) {
+        p.drawGlyphRun(origine, r.run);
+        return;
+    }
     const std::size_t n = r.scatole.size();
     constexpr qreal Nulla = std::numeric_limits<qreal>::infinity();
     // The leftmost column the ink touches from each glyph on.
