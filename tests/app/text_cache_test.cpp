@@ -83,35 +83,19 @@ private Q_SLOTS:
     // frame, place and glyphs as QLineEdit's own paint, for every kind of
     // text they may show, at sizes where the fonts round differently.
     void editsPaintTheirTextAsQtDoes_data() {
-        QTest::addColumn<QString>("valore");
-        QTest::addColumn<QString>("tolleranza");
-        QTest::addColumn<QString>("coefficiente");
-        QTest::newRow("values with the ohm sign") << "4.7 K"
-                                                  << "5%"
-                                                  << "100 ppm";
-        QTest::newRow("ohms alone") << "1.0 W"
-                                    << "0.05%"
-                                    << "15 ppm";
-        QTest::newRow("typed, with spaces") << " 47 "
-                                            << "10 %"
-                                            << "  ";
-        QTest::newRow("wide letters and accents") << "WWWM"
-                                                  << "ÀÈ"
-                                                  << "ÖŸ";
-        QTest::newRow("a tab") << "4\t7"
-                               << "2%"
-                               << "";
-        QTest::newRow("right-to-left letters") << "\u05e9\u05dc"
-                                               << "1%"
-                                               << "5 ppm";
+        QTest::addColumn<QStringList>("testi");  // Value, Toll, CoeffT
+        QTest::newRow("values with the ohm sign") << QStringList{"4.7 K", "5%", "100 ppm"};
+        QTest::newRow("ohms alone") << QStringList{"1.0 W", "0.05%", "15 ppm"};
+        QTest::newRow("typed, with spaces") << QStringList{" 47 ", "10 %", "  "};
+        QTest::newRow("wide letters and accents") << QStringList{"WWWM", "ÀÈ", "ÖŸ"};
+        QTest::newRow("a tab") << QStringList{"4\t7", "2%", ""};
+        QTest::newRow("right-to-left letters") << QStringList{"\u05e9\u05dc", "1%", "5 ppm"};
     }
     void editsPaintTheirTextAsQtDoes() {
-        QFETCH(QString, valore);
-        QFETCH(QString, tolleranza);
-        QFETCH(QString, coefficiente);
-        Value()->ImpostaTestoMotore(valore.toStdString());
-        Toll()->ImpostaTestoMotore(tolleranza.toStdString());
-        CoeffT()->ImpostaTestoMotore(coefficiente.toStdString());
+        QFETCH(QStringList, testi);
+        Value()->ImpostaTestoMotore(testi[0].toStdString());
+        Toll()->ImpostaTestoMotore(testi[1].toStdString());
+        CoeffT()->ImpostaTestoMotore(testi[2].toStdString());
         for (const QSize client :
              {QSize(819, 455), QSize(1001, 503), QSize(1517, 777), QSize(2222, 1234), QSize(3840, 2160)}) {
             Svuota();
