@@ -13,8 +13,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr qsizetype VistiMassimi = 256;  // a long drag sees ever new sizes
-
 // Text that Qt would draw from outlines, on an image where a copy holds.
 QImage* Immagine(QPainter& p) {
     return p.font().pixelSize() <= CacheTesti::PixelDaGlyph ? nullptr : ImmagineRaster(p);
@@ -35,6 +33,13 @@ QImage* ImmagineRaster(QPainter& p) {
         return nullptr;
     }
     return immagine;
+}
+
+bool PrimaVolta::Nuova(const QString& chiave) {
+    if (viste_.contains(chiave)) return false;
+    if (viste_.size() >= Massime) viste_.clear();
+    viste_.insert(chiave);
+    return true;
 }
 
 size_t ImprontaPixel(const QImage& immagine, const QRect& zona) {
@@ -88,13 +93,11 @@ void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const 
         painter->drawImage(dove, *fatta);
         return;
     }
-    if (!visti_.contains(chiave)) {
-        if (visti_.size() >= VistiMassimi) visti_.clear();
-        visti_.insert(chiave);
+    if (visti_.Nuova(chiave)) {
         disegna(painter, rect);
         return;
     }
-    visti_.remove(chiave);
+    visti_.Dimentica(chiave);
     auto* nuova = new QImage(dispositivo->copy(scatola));
     {
         QPainter q(nuova);

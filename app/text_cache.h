@@ -22,6 +22,21 @@ QImage* ImmagineRaster(QPainter& p);
 // A hash of the pixels of zona, row by row.
 size_t ImprontaPixel(const QImage& immagine, const QRect& zona);
 
+// What was drawn once and not kept yet. Both caches keep a picture only from
+// its second drawing on, and a long drag meets ever new ones: when too many,
+// all are forgotten at once.
+class PrimaVolta {
+public:
+    // Whether chiave is met for the first time; it is noted either way.
+    bool Nuova(const QString& chiave);
+    void Dimentica(const QString& chiave) { viste_.remove(chiave); }
+    void Svuota() { viste_.clear(); }
+
+private:
+    static constexpr qsizetype Massime = 256;
+    QSet<QString> viste_;
+};
+
 // Qt draws text above 64 pixels from its outlines every time, which is most of
 // the cost of repainting a large window; a caption keeps its picture for as
 // long as its text, font, colour, box and the pixels under it stay the same,
@@ -42,13 +57,13 @@ public:
 
     void Svuota() {
         immagini_.clear();
-        visti_.clear();
+        visti_.Svuota();
     }
     [[nodiscard]] qsizetype Voci() const { return immagini_.size(); }
 
 private:
     QCache<QString, QImage> immagini_{Capienza};
-    QSet<QString> visti_;  // drawn once, not kept yet
+    PrimaVolta visti_;
 };
 
 }  // namespace tarvelo

@@ -7,15 +7,7 @@
 #include <QStyleOption>
 #include <QWidget>
 
-#include "text_cache.h"
-
 namespace tarvelo {
-
-namespace {
-
-constexpr qsizetype VistiMassimi = 256;  // a long drag sees ever new sizes
-
-}  // namespace
 
 QString AspettoOpzione(const QStyleOption& o) {
     return QStringLiteral("%1|%2|%3|%4|")
@@ -33,9 +25,7 @@ void CacheQuadri::Dipingi(QWidget* w, const QPaintEvent& evento, const QString& 
     // The first time a look is painted, at any size, nothing more is done:
     // that is every step of a drag.
     const QString aspettoIntero = QStringLiteral("%1x%2|").arg(w->width()).arg(w->height()) + aspetto;
-    if (!visti_.contains(aspettoIntero)) {
-        if (visti_.size() >= VistiMassimi) visti_.clear();
-        visti_.insert(aspettoIntero);
+    if (visti_.Nuova(aspettoIntero)) {
         dipingi();
         return;
     }

@@ -4,10 +4,11 @@
 
 #include <QCache>
 #include <QImage>
-#include <QSet>
 #include <QString>
 
 #include <functional>
+
+#include "text_cache.h"
 
 class QPaintEvent;
 class QStyleOption;
@@ -34,14 +35,14 @@ public:
     void Attiva(bool attiva) { attiva_ = attiva; }
     void Svuota() {
         quadri_.clear();
-        visti_.clear();
+        visti_.Svuota();
     }
     [[nodiscard]] qsizetype Voci() const { return quadri_.size(); }
 
 private:
     bool attiva_ = true;
     QCache<QString, QImage> quadri_{Capienza};
-    QSet<QString> visti_;  // looks painted before, at their sizes
+    PrimaVolta visti_;  // looks painted before, at their sizes
 };
 
 // The part of a look every style option gives: state, direction and palette.
