@@ -43,14 +43,15 @@ QIcon TStile::standardIcon(StandardPixmap icona, const QStyleOption* opzione, co
     return i;
 }
 
-bool TStile::TestoComune() const {
+bool TStile::GlifiAttivi() const {
+    if (!cacheAttiva_) return false;
     const QString base = baseStyle()->name();
     return base == QLatin1String("fusion") || base == QLatin1String("windows");
 }
 
 bool TStile::GlifiAGruppi(const QWidget* w) {
     const auto* stile = qobject_cast<const TStile*>(w->style());
-    return stile && stile->cacheAttiva_ && stile->TestoComune();
+    return stile && stile->GlifiAttivi();
 }
 
 CacheQuadri* TStile::QuadriDi(const QWidget* w) {
@@ -66,7 +67,7 @@ void TStile::drawItemText(QPainter* painter, const QRect& rect, int flags, const
                           const QString& text, QPalette::ColorRole textRole) const {
     const auto disegna = [&](QPainter* p, const QRect& r) {
         // As the common style draws enabled text, a few glyphs at a time.
-        if (cacheAttiva_ && enabled && TestoComune()) {
+        if (enabled && GlifiAttivi()) {
             const QPen prima = p->pen();
             if (textRole != QPalette::NoRole) p->setPen(QPen(pal.brush(textRole), prima.widthF()));
             const bool fatto = DisegnaTesto(*p, r, flags, text);

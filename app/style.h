@@ -43,8 +43,9 @@ public:
     static bool GlifiAGruppi(const QWidget* w);
 
 private:
-    // Whether the base style draws item text as Qt's common style does.
-    [[nodiscard]] bool TestoComune() const;
+    // Whether the caches are on and the base style draws item text as Qt's
+    // common style does.
+    [[nodiscard]] bool GlifiAttivi() const;
 
     bool cacheAttiva_ = true;
     mutable CacheTesti testi_;
