@@ -184,13 +184,12 @@ void TEdit::paintEvent(QPaintEvent* event) {
                                 .arg(m.bottom())
                                 .arg(font().key()) +
                             AspettoOpzione(o) + placeholderText() + QChar(0) + testo;
-    quadri->Dipingi(this, *event, aspetto, [this, event] {
-        if (!DipingiSenzaCursore()) QLineEdit::paintEvent(event);
+    quadri->Dipingi(this, *event, aspetto, [this, event, &o, &testo] {
+        if (!DipingiSenzaCursore(o, testo)) QLineEdit::paintEvent(event);
     });
 }
 
-bool TEdit::DipingiSenzaCursore() {
-    const QString testo = displayText();
+bool TEdit::DipingiSenzaCursore(const QStyleOptionFrame& pannello, const QString& testo) {
     const QFont f = font();
     const Qt::Alignment allineamento = QStyle::visualAlignment(layoutDirection(), alignment());
     // At the opening size (about 100 px) Qt's own paint of the three short
@@ -205,8 +204,6 @@ bool TEdit::DipingiSenzaCursore() {
     // Frame, clip, line and baseline as QLineEdit::paintEvent places them for
     // a text that fits, left-aligned: no scroll, no cursor, no selection.
     QPainter p(this);
-    QStyleOptionFrame pannello;
-    initStyleOption(&pannello);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &pannello, &p, this);
     const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &pannello, this).marginsRemoved(textMargins());
     p.setClipRect(r);

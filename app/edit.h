@@ -67,7 +67,7 @@ private:
     // Paints the edit as QLineEdit does, unfocused and with the text at the
     // left, filling large glyphs a few at a time; false, painting nothing, for
     // any other edit.
-    bool DipingiSenzaCursore();
+    bool DipingiSenzaCursore(const QStyleOptionFrame& pannello, const QString& testo);
 
     // Qt keeps this much room inside the contents each side of the text.
     static constexpr int MargineDiQt = 2;
