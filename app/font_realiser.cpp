@@ -2,12 +2,15 @@
 // Qt fonts that have the cell height and average character width asked for.
 #include "font_realiser.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "classic_fonts.h"
@@ -70,6 +73,40 @@ int PiuVicinoCrescente(int primo, int ultimo, int passo, int stima, int obiettiv
 
 }  // namespace
 
+bool UnaLarghezzaPerStile(const QString& famiglia) {
+    std::vector<int> visti;
+    for (const QString& stile : QFontDatabase::styles(famiglia)) {
+        const int chiave = QFontDatabase::weight(famiglia, stile) * 2 + int(QFontDatabase::italic(famiglia, stile));
+        if (std::find(visti.begin(), visti.end(), chiave) != visti.end()) return false;
+        visti.push_back(chiave);
+    }
+    return true;
+}
+
+int MediaDaTabella(const QRawFont& faccia) {
+    const QByteArray os2 = faccia.fontTable("OS/2");
+    if (os2.size() < 4) return 0;
+    return std::max(0, int(qFromBigEndian<qint16>(os2.constData() + 2)));
+}
+
+int LarghezzaMediaDaTabella(int media, int unitaPerEm, int pixel, int stretch) {
+    constexpr long long Massimo = std::numeric_limits<int>::max();
+    if (media <= 0 || unitaPerEm <= 0 || pixel <= 0 || stretch <= 0) return -1;
+    // The size Qt asks FreeType for, in 64ths of a pixel, the width by the stretch.
+    const long long alto = 64LL * pixel;
+    if (alto * stretch > Massimo) return -1;
+    const long long largo = std::max(alto * stretch / 100, 64LL);
+    // FreeType's whole pixels per em across, which it keeps in 16 bits.
+    const long long ppem = (largo + 32) >> 6;
+    if (ppem > std::numeric_limits<unsigned short>::max()) return -1;
+    // Qt's width in 64ths: the product in its int, then divided rounding half up.
+    const long long prodotto = 64LL * media * ppem;
+    if (prodotto > Massimo) return -1;
+    const long long em = 64LL * unitaPerEm;
+    const long long fisso = (prodotto * 64 + em / 2) / em;
+    return static_cast<int>((fisso + 32) >> 6);
+}
+
 FontRealiser::Faccia& FontRealiser::Misura(const QFont& faccia) {
     const QString chiave = faccia.key();
     if (const auto nota = facce_.find(chiave); nota != facce_.end()) return *nota;
@@ -79,7 +116,13 @@ FontRealiser::Faccia& FontRealiser::Misura(const QFont& faccia) {
     // The very font Qt draws with, whose copies at other sizes measure as it does.
     Faccia nuova;
     nuova.sorgente = QRawFont::fromFont(f);
-    if (!copie_ || !nuova.sorgente.isValid()) nuova.sorgente = QRawFont();
+    if (!copie_ || !nuova.sorgente.isValid()) {
+        nuova.sorgente = QRawFont();
+    } else if (nuova.sorgente.familyName().compare(f.family(), Qt::CaseInsensitive) == 0 &&
+               UnaLarghezzaPerStile(f.family())) {
+        nuova.mediaTabella = MediaDaTabella(nuova.sorgente);
+        nuova.unitaPerEm = qRound(nuova.sorgente.unitsPerEm());
+    }
     const QFontMetricsF m(f);
     nuova.proporzioni = {(m.ascent() + m.descent()) / MisuraDiRiferimento, m.averageCharWidth() / MisuraDiRiferimento};
     return *facce_.insert(chiave, nuova);
@@ -124,6 +167,12 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     const auto altezza = [&](int c) {
         return faccia.sorgente.isValid() ? AltezzaCella(faccia.sorgente, c) : AltezzaCella(f, c, stimaStretch(c));
     };
+    // The width, likewise, from the face's tables where they tell it.
+    const auto previsto = [&](int stretch) {
+        return faccia.mediaTabella > 0
+                   ? LarghezzaMediaDaTabella(faccia.mediaTabella, faccia.unitaPerEm, f.pixelSize(), stretch)
+                   : -1;
+    };
     const auto scegli = [&] {
         // At least one pixel: a window shrunk to nothing still gets valid fonts.
         int pixel = 1;
@@ -141,7 +190,8 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
             const int stima = stimaStretch(pixel);
             const int primo = std::clamp(stima - 2 * passo, 1, StretchMassimo);
             const int ultimo = std::clamp(stima + 2 * passo, 1, StretchMassimo);
-            stretch = PiuVicinoCrescente(primo, ultimo, passo, stima, richiesta.larghezza, [this, &f](int c) {
+            stretch = PiuVicinoCrescente(primo, ultimo, passo, stima, richiesta.larghezza, [&](int c) {
+                if (const int w = previsto(c); w >= 0) return w;
                 f.setStretch(c);
                 ++misurati_;
                 return QFontMetrics(f).averageCharWidth();
@@ -151,13 +201,21 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
     };
     scegli();
     // Where the desktop's font settings make the font chosen measure otherwise
-    // than its copy did, the face is measured on fonts of its own from now on.
-    if (faccia.sorgente.isValid()) {
+    // than its copy or its tables did, the face is measured on fonts of its
+    // own from now on.
+    if (faccia.sorgente.isValid() || faccia.mediaTabella > 0) {
         const QFontMetrics scelto(f);
-        if (scelto.ascent() + scelto.descent() != AltezzaCella(faccia.sorgente, f.pixelSize())) {
+        bool daRifare = false;
+        if (faccia.sorgente.isValid() &&
+            scelto.ascent() + scelto.descent() != AltezzaCella(faccia.sorgente, f.pixelSize())) {
             faccia.sorgente = QRawFont();
-            scegli();
+            daRifare = true;
         }
+        if (const int w = previsto(f.stretch()); larga && w >= 0 && w != scelto.averageCharWidth()) {
+            faccia.mediaTabella = 0;
+            daRifare = true;
+        }
+        if (daRifare) scegli();
     }
     // A long drag of the window's corner asks for ever new sizes.
     if (realizzati_.size() >= RealizzatiMassimi) realizzati_.clear();

@@ -16,6 +16,19 @@ namespace tarvelo {
 // the one whose average character width does, each found by measuring the
 // estimate and its neighbours; ties go to the smaller. Every request is
 // realised once and kept, so a window resized back and forth measures nothing.
+// Whether each style of the family has a weight and slant of its own. A family
+// with condensed or expanded styles answers some stretches with another of
+// its faces, whose widths the tables of one face cannot tell.
+bool UnaLarghezzaPerStile(const QString& famiglia);
+
+// The face's average width in font units (OS/2 xAvgCharWidth); 0 if none.
+int MediaDaTabella(const QRawFont& faccia);
+
+// QFontMetrics::averageCharWidth of a face's font at a pixel size and stretch,
+// from the face's average width and units per em, as Qt's FreeType engine
+// computes it; -1 where that arithmetic would overflow.
+int LarghezzaMediaDaTabella(int media, int unitaPerEm, int pixel, int stretch);
+
 class FontRealiser {
 public:
     // Without copies, every size is measured on a font of its own (for comparing).
@@ -34,6 +47,10 @@ private:
     struct Faccia {
         Proporzioni proporzioni{};
         QRawFont sorgente;  // copied to measure other sizes; none where that does not hold
+        // The average width from the face's tables, for computing widths at
+        // any size and stretch; 0 where they are measured on fonts instead.
+        int mediaTabella = 0;
+        int unitaPerEm = 0;
     };
     Faccia& Misura(const QFont& faccia);
     int AltezzaCella(QFont& f, int pixel, int stretch);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // How the controls and fonts of the main window follow its size.
+#include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -133,11 +134,14 @@ private Q_SLOTS:
         for (const char* faccia : {"Symbol", "Arial", "Times New Roman", "Comic Sans MS", "Courier New"}) {
             for (int altezza = 1; altezza <= 400; altezza += altezza < 40 ? 1 : 17) {
                 for (const int peso : {400, 700}) {
-                    const SpecFont r{faccia, altezza, altezza * 2 / 5, peso};
-                    const QFont a = copie.Realizza(r);
-                    const QFont b = proprie.Realizza(r);
-                    QCOMPARE(a.key(), b.key());
-                    QVERIFY(a == b);
+                    // Narrow, near the face's own width, and wide.
+                    for (const int larghezza : {altezza / 6, altezza * 2 / 5, altezza * 3 / 2}) {
+                        const SpecFont r{faccia, altezza, larghezza, peso};
+                        const QFont a = copie.Realizza(r);
+                        const QFont b = proprie.Realizza(r);
+                        QCOMPARE(a.key(), b.key());
+                        QVERIFY(a == b);
+                    }
                 }
             }
         }
@@ -147,6 +151,59 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 fonts measured with copies, %2 without")
                                 .arg(copie.Misurati())
                                 .arg(proprie.Misurati())));
+    }
+
+    // The average width computed from a face's tables is the one Qt measures,
+    // over sizes and stretches far apart, up to where Qt's arithmetic would
+    // overflow, which is left to measuring.
+    void widthsFromTheTablesAsQtMeasuresThem_data() {
+        QTest::addColumn<QString>("famiglia");
+        QTest::addColumn<bool>("grassetto");
+        for (const char* famiglia : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "Comic Neue",
+                                     "Quicksand", "GFS BodoniClassic"}) {
+            for (const bool grassetto : {false, true}) {
+                QTest::addRow("%s%s", famiglia, grassetto ? " bold" : "") << QString::fromLatin1(famiglia) << grassetto;
+            }
+        }
+    }
+
+    void widthsFromTheTablesAsQtMeasuresThem() {
+        QFETCH(QString, famiglia);
+        QFETCH(bool, grassetto);
+        QFont font(famiglia);
+        font.setBold(grassetto);
+        font.setStyleStrategy(QFont::PreferAntialias);
+        font.setPixelSize(100);
+        const QRawFont faccia = QRawFont::fromFont(font);
+        QCOMPARE(faccia.familyName(), famiglia);
+        QVERIFY(UnaLarghezzaPerStile(famiglia));
+        const int media = MediaDaTabella(faccia);
+        const int unita = qRound(faccia.unitsPerEm());
+        QVERIFY(media > 0);
+        for (const int pixel : {1, 2, 7, 13, 64, 65, 89, 102, 250, 304, 1000}) {
+            for (const int stretch : {1, 2, 33, 50, 99, 100, 101, 103, 170, 1647, 2519, 4000}) {
+                font.setPixelSize(pixel);
+                font.setStretch(stretch);
+                const int w = LarghezzaMediaDaTabella(media, unita, pixel, stretch);
+                const QString caso = QStringLiteral("%1 px at stretch %2").arg(pixel).arg(stretch);
+                // Only the widest of all, 40 000 pixels per em, may be past Qt's ints.
+                QVERIFY2(w >= 0 || pixel * stretch >= 1000 * 4000, qPrintable(caso));
+                QVERIFY2(w < 0 || w == QFontMetrics(font).averageCharWidth(), qPrintable(caso));
+            }
+        }
+        QCOMPARE(LarghezzaMediaDaTabella(media, unita, 9000, 4000), -1);
+        QCOMPARE(LarghezzaMediaDaTabella(media, unita, 100, 0), -1);
+        QCOMPARE(LarghezzaMediaDaTabella(0, unita, 100, 100), -1);
+    }
+
+    // A family with condensed styles draws some stretches with them, so its
+    // widths are measured; one with a style per weight and slant is not.
+    void familiesWithOtherWidthsAreMeasured() {
+        QVERIFY(UnaLarghezzaPerStile(QStringLiteral("Liberation Sans")));
+        if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
+            QSKIP("DejaVu Sans, a family with condensed styles, is not installed");
+        }
+        QVERIFY(!UnaLarghezzaPerStile(QStringLiteral("DejaVu Sans")));
     }
 
     // Against a search over every nearby size: no request misses a metric the
