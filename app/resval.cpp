@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 
@@ -97,15 +98,19 @@ void TMainForm::AggiornaBande() {
 }
 
 void TMainForm::FormCreate() {
-    porta_->SetEditText(Edit::Value, "1.0 W");
-    porta_->SetEditText(Edit::Toll, "20%");
-
     // The window's own size, under the frame that the window manager draws.
     if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
         const QSize d = DimensioneIniziale(schermo->geometry().size());
         resize(d);
         move(schermo->geometry().center() - QPoint(d.width() / 2, d.height() / 2));
     }
+    // Laid out and scaled now rather than when first shown, so that the
+    // texts below are laid out once, in the fonts they are drawn with.
+    if (QLayout* disposizione = layout()) disposizione->activate();
+    FormResize();
+
+    porta_->SetEditText(Edit::Value, "1.0 W");
+    porta_->SetEditText(Edit::Toll, "20%");
 }
 
 void TMainForm::FormResize() {
