@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <system_error>
 
 #include "band_paint.h"
@@ -204,12 +205,14 @@ Letti LeggiValore(const WindowOps& w) {
     }
     if (!c.empty()) r.coefficiente = LeggiIntero(c).value_or(std::int16_t{0});
 
-    const auto valore = v ? LeggiResistenza(*v) : std::nullopt;
-    if (!valore || !std::isfinite(*valore)) {
+    // Not read is not finite either.
+    const double valore = v ? LeggiResistenza(*v).value_or(std::numeric_limits<double>::quiet_NaN())
+                            : std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(valore)) {
         r.stato = 1;
         return r;
     }
-    r.valore = *valore;
+    r.valore = valore;
     return r;
 }
 
