@@ -4,43 +4,18 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
-#include <QPixmap>
 #include <QWidget>
 
 #include "glyph_groups.h"
+#include "overflow_icon.h"
 
 namespace tarvelo {
-
-namespace {
-
-// Two chevrons pointing right, as the style's own arrow.
-QPixmap Frecce(int lato, const QColor& colore) {
-    QPixmap pm(lato, lato);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(lato / 16.0, lato / 16.0);
-    p.setPen(QPen(colore, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    for (const double x : {4.0, 9.0}) {
-        QPainterPath v;
-        v.moveTo(x, 4.5);
-        v.lineTo(x + 3.5, 8);
-        v.lineTo(x, 11.5);
-        p.drawPath(v);
-    }
-    return pm;
-}
-
-}  // namespace
 
 QIcon TStile::standardIcon(StandardPixmap icona, const QStyleOption* opzione, const QWidget* widget) const {
     if (icona != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(icona, opzione, widget);
     const QColor colore = (widget ? widget->palette() : QApplication::palette()).color(QPalette::ButtonText);
-    QIcon i;
-    for (const int lato : {16, 32}) i.addPixmap(Frecce(lato, colore));
-    return i;
+    return IconaEspansione(colore);
 }
 
 bool TStile::GlifiAttivi() const {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The menu, its two options, and the push buttons and arrows that drive the engine.
 #include <QMenuBar>
+#include <QToolButton>
 #include "main_form_fixture.h"
+#include "overflow_icon.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -38,6 +40,78 @@ private Q_SLOTS:
         QCOMPARE(barra, (QStringList{"&File", "&Standard", "&Opzioni", "&Aiuto"}));
         QVERIFY(Azione(nomi::SoloStd)->isChecked());
         QVERIFY(!Azione(nomi::AutRic)->isChecked());
+    }
+
+    // The overflow arrow: two chevrons at whatever size it is asked for,
+    // clear at its edges, with a disabled look of its own.
+    void overflowArrowAtEverySize_data() {
+        QTest::addColumn<int>("lato");
+        for (const int lato : {16, 24, 32, 12}) QTest::addRow("%d px", lato) << lato;
+    }
+
+    void overflowArrowAtEverySize() {
+        QFETCH(int, lato);
+        const QColor colore(20, 30, 120);
+        const QIcon icona = IconaEspansione(colore);
+        QVERIFY(!icona.isNull());
+        QCOMPARE(icona.actualSize(QSize(lato, lato + 5)), QSize(lato, lato));
+        const QImage img = icona.pixmap(QSize(lato, lato), 1.0).toImage();
+        QCOMPARE(img.size(), QSize(lato, lato));
+        // Ink in the left and the right chevron, each darkest in the icon's own colour.
+        int sinistra = 0;
+        int destra = 0;
+        int piuScuro = 0;
+        QColor pieno;
+        for (int y = 0; y < lato; ++y) {
+            for (int x = 0; x < lato; ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() == 0) continue;
+                (x < lato / 2 ? sinistra : destra) += 1;
+                if (c.alpha() > piuScuro) {
+                    piuScuro = c.alpha();
+                    pieno = c;
+                }
+            }
+        }
+        QVERIFY(sinistra > 0 && destra > 0);
+        QVERIFY2(piuScuro > 200, qPrintable(QString::number(piuScuro)));
+        QVERIFY(std::abs(pieno.red() - colore.red()) + std::abs(pieno.green() - colore.green()) +
+                    std::abs(pieno.blue() - colore.blue()) <=
+                6);
+        for (const QPoint angolo :
+             {QPoint(0, 0), QPoint(lato - 1, 0), QPoint(0, lato - 1), QPoint(lato - 1, lato - 1)}) {
+            QCOMPARE(img.pixelColor(angolo).alpha(), 0);
+        }
+        QVERIFY(icona.pixmap(QSize(lato, lato), 1.0, QIcon::Disabled).toImage() != img);
+        QVERIFY(icona.pixmap(QSize(0, 0)).isNull());
+    }
+
+    // Too narrow for its menus, the menu bar shows its overflow button, with the arrow.
+    void narrowMenuBarShowsTheArrow() {
+        f->resize(60, f->height());
+        QTRY_VERIFY(f->menuBar()->width() <= 60);
+        QToolButton* oltre = nullptr;
+        for (QToolButton* b : f->menuBar()->findChildren<QToolButton*>()) {
+            if (b->isVisible()) oltre = b;
+        }
+        QVERIFY2(oltre, "no overflow button shown");
+        const QImage img = oltre->grab().toImage();
+        // Pixels at least halfway from the button's face to the text colour.
+        const QColor testo = f->menuBar()->palette().color(QPalette::ButtonText);
+        const QColor fondo = img.pixelColor(0, img.height() / 2);
+        const int dr = testo.red() - fondo.red();
+        const int dg = testo.green() - fondo.green();
+        const int db = testo.blue() - fondo.blue();
+        int inchiostro = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                const int verso =
+                    (c.red() - fondo.red()) * dr + (c.green() - fondo.green()) * dg + (c.blue() - fondo.blue()) * db;
+                if (2 * verso > dr * dr + dg * dg + db * db) ++inchiostro;
+            }
+        }
+        QVERIFY2(inchiostro >= 6, qPrintable(QStringLiteral("%1 pixels of the arrow").arg(inchiostro)));
     }
 
     void optionsFlipTheirChecks() {
