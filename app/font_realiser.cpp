@@ -185,8 +185,9 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
         int stretch = QFont::Unstretched;
         if (larga) {
             // The face is widened a whole pixel of size at a time, so neighbours
-            // lie that many percent apart.
-            const int passo = std::max(1, static_cast<int>(std::ceil(100.0 / pixel)));
+            // lie that many percent apart: 100 / pixel rounded up, in integers
+            // (std::ceil would bring the maths library's pages in at start-up).
+            const int passo = (100 + pixel - 1) / pixel;
             const int stima = stimaStretch(pixel);
             const int primo = std::clamp(stima - 2 * passo, 1, StretchMassimo);
             const int ultimo = std::clamp(stima + 2 * passo, 1, StretchMassimo);
