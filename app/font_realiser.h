@@ -11,11 +11,6 @@
 
 namespace tarvelo {
 
-// Faces by their classic names (classic_fonts.h). The pixel size is the one
-// whose cell height (ascent + descent) comes nearest the request, the stretch
-// the one whose average character width does, each found by measuring the
-// estimate and its neighbours; ties go to the smaller. Every request is
-// realised once and kept, so a window resized back and forth measures nothing.
 // Whether each style of the family has a weight and slant of its own. A family
 // with condensed or expanded styles answers some stretches with another of
 // its faces, whose widths the tables of one face cannot tell.
@@ -29,6 +24,13 @@ int MediaDaTabella(const QRawFont& faccia);
 // computes it; -1 where that arithmetic would overflow.
 int LarghezzaMediaDaTabella(int media, int unitaPerEm, int pixel, int stretch);
 
+// Faces by their classic names (classic_fonts.h). The pixel size is the one
+// whose cell height (ascent + descent) comes nearest the request, the stretch
+// the one whose average character width does, each found by measuring the
+// estimate and its neighbours (on copies of one font of the face, and from its
+// tables, where they measure as its own fonts do); ties go to the smaller.
+// Every request is realised once and kept, so a window resized back and forth
+// measures nothing.
 class FontRealiser {
 public:
     // Without copies, every size is measured on a font of its own (for comparing).

@@ -11,7 +11,8 @@ namespace tarvelo {
 
 // The menu bar's overflow arrow is a picture file in Qt's styles, and reading
 // it loads every image-format plugin at start-up, for an arrow that shows only
-// when the window is too narrow for its menus: it is drawn here instead.
+// when the window is too narrow for its menus: it is drawn in code instead
+// (overflow_icon.h), and only once shown.
 // Large enabled item text is drawn a few glyphs at a time (DisegnaTesto).
 // Captions large enough to be drawn from outlines are drawn from CacheTesti;
 // button texts are not: over the style's button pictures a kept text did not
