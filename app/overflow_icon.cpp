@@ -10,8 +10,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include <algorithm>
-
 namespace tarvelo {
 
 namespace {
@@ -34,8 +32,9 @@ QPixmap Frecce(int lato, const QColor& colore) {
     return pm;
 }
 
-// A square icon of any size, drawn when asked for; other modes (disabled,
-// selected) are made from it by the style, as for an icon of pictures.
+// Drawn at 16 or 32 pixels, the smaller whose area is not below the size asked
+// for, and scaled down to that size, as Qt shows an icon of two pictures; other
+// modes (disabled, selected) are made from it by the style, likewise.
 class MotoreFrecce : public QIconEngine {
 public:
     explicit MotoreFrecce(const QColor& colore) : colore_(colore) {}
@@ -46,14 +45,18 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(16, 16), QSize(32, 32)}; }
 
     QSize actualSize(const QSize& dimensione, QIcon::Mode, QIcon::State) override {
-        const int lato = std::max(0, std::min(dimensione.width(), dimensione.height()));
-        return {lato, lato};
+        QSize lato(Disegno(dimensione), Disegno(dimensione));
+        if (lato.width() > dimensione.width() || lato.height() > dimensione.height()) {
+            lato.scale(dimensione, Qt::KeepAspectRatio);
+        }
+        return lato.isValid() ? lato : QSize();
     }
 
     QPixmap pixmap(const QSize& dimensione, QIcon::Mode modo, QIcon::State stato) override {
-        const int lato = actualSize(dimensione, modo, stato).width();
-        if (lato == 0) return {};
-        QPixmap pm = Frecce(lato, colore_);
+        const QSize effettiva = actualSize(dimensione, modo, stato);
+        if (effettiva.isEmpty()) return {};
+        QPixmap pm = Frecce(Disegno(dimensione), colore_);
+        if (pm.size() != effettiva) pm = pm.scaled(effettiva, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (modo != QIcon::Normal) {
             QStyleOption opzione;
             opzione.palette = QGuiApplication::palette();
@@ -68,6 +71,10 @@ public:
     }
 
 private:
+    static int Disegno(const QSize& dimensione) {
+        return qint64(dimensione.width()) * dimensione.height() <= 16 * 16 ? 16 : 32;
+    }
+
     QColor colore_;
 };
 

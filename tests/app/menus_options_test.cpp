@@ -86,6 +86,26 @@ private Q_SLOTS:
         QVERIFY(icona.pixmap(QSize(0, 0)).isNull());
     }
 
+    // At any size and in any mode, the arrow is what Qt shows of an icon made
+    // of its 16 and 32 pixel pictures.
+    void overflowArrowAsAnIconOfTwoPictures() {
+        const QIcon icona = IconaEspansione(QColor(0, 0, 0));
+        QIcon dueQuadri;
+        for (const int lato : {16, 32}) dueQuadri.addPixmap(icona.pixmap(QSize(lato, lato), 1.0));
+        for (const QSize dimensione : {QSize(12, 12), QSize(12, 16), QSize(16, 16), QSize(20, 10), QSize(24, 24),
+                                       QSize(32, 32), QSize(40, 40)}) {
+            for (const QIcon::Mode modo : {QIcon::Normal, QIcon::Disabled}) {
+                const QString caso =
+                    QStringLiteral("%1x%2, mode %3").arg(dimensione.width()).arg(dimensione.height()).arg(int(modo));
+                QVERIFY2(icona.actualSize(dimensione, modo) == dueQuadri.actualSize(dimensione, modo),
+                         qPrintable(caso));
+                QVERIFY2(
+                    icona.pixmap(dimensione, 1.0, modo).toImage() == dueQuadri.pixmap(dimensione, 1.0, modo).toImage(),
+                    qPrintable(caso));
+            }
+        }
+    }
+
     // Too narrow for its menus, the menu bar shows its overflow button, with the arrow.
     void narrowMenuBarShowsTheArrow() {
         f->resize(60, f->height());
