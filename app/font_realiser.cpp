@@ -136,6 +136,12 @@ int FontRealiser::AltezzaCella(QFont& f, int pixel, int stretch) {
     return m.ascent() + m.descent();
 }
 
+int FontRealiser::LarghezzaMedia(QFont& f, int stretch) {
+    f.setStretch(stretch);
+    ++misurati_;
+    return QFontMetrics(f).averageCharWidth();
+}
+
 int FontRealiser::AltezzaCella(const QRawFont& sorgente, int pixel) {
     QRawFont copia = sorgente;
     copia.setPixelSize(pixel);
@@ -173,6 +179,10 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
                    ? LarghezzaMediaDaTabella(faccia.mediaTabella, faccia.unitaPerEm, f.pixelSize(), stretch)
                    : -1;
     };
+    const auto larghezza = [&](int stretch) {
+        const int w = previsto(stretch);
+        return w >= 0 ? w : LarghezzaMedia(f, stretch);
+    };
     const auto scegli = [&] {
         // At least one pixel: a window shrunk to nothing still gets valid fonts.
         int pixel = 1;
@@ -191,12 +201,7 @@ QFont FontRealiser::Realizza(const SpecFont& richiesta) {
             const int stima = stimaStretch(pixel);
             const int primo = std::clamp(stima - 2 * passo, 1, StretchMassimo);
             const int ultimo = std::clamp(stima + 2 * passo, 1, StretchMassimo);
-            stretch = PiuVicinoCrescente(primo, ultimo, passo, stima, richiesta.larghezza, [&](int c) {
-                if (const int w = previsto(c); w >= 0) return w;
-                f.setStretch(c);
-                ++misurati_;
-                return QFontMetrics(f).averageCharWidth();
-            });
+            stretch = PiuVicinoCrescente(primo, ultimo, passo, stima, richiesta.larghezza, larghezza);
         }
         f.setStretch(stretch);
     };

@@ -56,6 +56,7 @@ private:
     };
     Faccia& Misura(const QFont& faccia);
     int AltezzaCella(QFont& f, int pixel, int stretch);
+    int LarghezzaMedia(QFont& f, int stretch);
     static int AltezzaCella(const QRawFont& sorgente, int pixel);
 
     bool copie_;
