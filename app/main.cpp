@@ -7,6 +7,7 @@
 #include "app_icon.h"
 #include "application.h"
 #include "classic_fonts.h"
+#include "paint_thread.h"
 #include "qt_translation.h"
 #include "style.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char* argv[]) {
     }
     // The series, colour tables and BandState need no start-up of their own:
     // the tables are constants and the state belongs to the main window.
+    tarvelo::PitturaNelThreadGui(true);
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);
     tarvelo::FontApplicazioneProporzionale();

@@ -2,6 +2,8 @@
 // The main window's rescaling: FormResize alone, and a resize with the
 // complete repaint of the client area it causes, rendered into an image of
 // that size, for a size met before (its fonts kept) and for new ones.
+// Painted as the program paints, on the GUI thread alone; with
+// TARVELO_BENCH_FILL_PARALLELI set, with Qt's helper threads as well.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 
+#include "paint_thread.h"
 #include "resval.h"
 #include "style.h"
 
@@ -97,6 +100,7 @@ BENCHMARK(BM_DragTo4K)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tarvelo::PitturaNelThreadGui(qEnvironmentVariableIsEmpty("TARVELO_BENCH_FILL_PARALLELI"));  // as the program paints
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);  // as the program has it
     benchmark::Initialize(&argc, argv);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "band_look.h"
+#include "paint_thread.h"
 #include "window_ops.h"
 
 namespace tarvelo {
@@ -68,6 +69,7 @@ void PiattaformaPredefinita();
 #define TARVELO_GUI_TEST_MAIN(Classe)                      \
     int main(int argc, char** argv) {                      \
         tarvelo::test::PiattaformaPredefinita();           \
+        tarvelo::PitturaNelThreadGui(true);                \
         QApplication app(argc, argv);                      \
         Classe prova;                                      \
         return QTest::qExec(&prova, argc, argv);           \
