@@ -74,30 +74,32 @@ void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const 
         disegna(painter, rect);
         return;
     }
+    const QPoint dove = scatola.topLeft() - spostamento;
+    const QString aspetto = QStringLiteral("%1|%2|%3x%4|%5,%6|%7x%8|%9|")
+                                .arg(font.key())
+                                .arg(flags)
+                                .arg(rect.width())
+                                .arg(rect.height())
+                                .arg(dove.x() - rect.x())
+                                .arg(dove.y() - rect.y())
+                                .arg(scatola.width())
+                                .arg(scatola.height())
+                                .arg(colore.rgba()) +
+                            testo;
+    // The first time a text is drawn so, nothing more is done: that is every
+    // step of a drag.
+    if (visti_.Nuova(aspetto)) {
+        disegna(painter, rect);
+        return;
+    }
     // Glyphs that overlap are laid one over the other, so the picture holds
     // the background too, and is good only over the same background.
-    const QPoint dove = scatola.topLeft() - spostamento;
-    const QString chiave = QStringLiteral("%1|%2|%3x%4|%5,%6|%7x%8|%9|%10|")
-                               .arg(font.key())
-                               .arg(flags)
-                               .arg(rect.width())
-                               .arg(rect.height())
-                               .arg(dove.x() - rect.x())
-                               .arg(dove.y() - rect.y())
-                               .arg(scatola.width())
-                               .arg(scatola.height())
-                               .arg(colore.rgba())
-                               .arg(ImprontaPixel(*dispositivo, scatola)) +
-                           testo;
+    ++impronte_;
+    const QString chiave = QString::number(ImprontaPixel(*dispositivo, scatola)) + QLatin1Char('|') + aspetto;
     if (const QImage* fatta = immagini_.object(chiave)) {
         painter->drawImage(dove, *fatta);
         return;
     }
-    if (visti_.Nuova(chiave)) {
-        disegna(painter, rect);
-        return;
-    }
-    visti_.Dimentica(chiave);
     auto* nuova = new QImage(dispositivo->copy(scatola));
     {
         QPainter q(nuova);

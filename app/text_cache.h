@@ -29,7 +29,6 @@ class PrimaVolta {
 public:
     // Whether chiave is met for the first time; it is noted either way.
     bool Nuova(const QString& chiave);
-    void Dimentica(const QString& chiave) { viste_.remove(chiave); }
     void Svuota() { viste_.clear(); }
 
 private:
@@ -42,7 +41,8 @@ private:
 // long as its text, font, colour, box and the pixels under it stay the same,
 // so the picture holds the very pixels the text would have given. A text is
 // kept from its second drawing on: a live drag draws every size once, and
-// should not pay for pictures it never reuses.
+// should not pay for pictures, or the hash of the pixels under them, it never
+// reuses.
 class CacheTesti {
 public:
     // Draws with disegna (the style's own text drawing) either way.
@@ -58,12 +58,16 @@ public:
     void Svuota() {
         immagini_.clear();
         visti_.Svuota();
+        impronte_ = 0;
     }
     [[nodiscard]] qsizetype Voci() const { return immagini_.size(); }
+    // The backgrounds hashed since the last Svuota.
+    [[nodiscard]] qsizetype Impronte() const { return impronte_; }
 
 private:
     QCache<QString, QImage> immagini_{Capienza};
     PrimaVolta visti_;
+    qsizetype impronte_ = 0;
 };
 
 }  // namespace tarvelo

@@ -120,6 +120,8 @@ private Q_SLOTS:
         for (int passo = 0; passo < 5; ++passo) Dipingi({2000 + 37 * passo, 1100 + 21 * passo});
         QCOMPARE(stile_->Quadri().Voci(), 0);
         QCOMPARE(stile_->Testi().Voci(), 0);
+        QCOMPARE(stile_->Quadri().Impronte(), 0);
+        QCOMPARE(stile_->Testi().Impronte(), 0);
     }
 
     // The edits, buttons and arrows as they change: new texts, the focus
