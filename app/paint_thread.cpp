@@ -17,7 +17,8 @@ std::atomic<const QThread*> threadGui{nullptr};
 
 using Contiene = bool (*)(const QThreadPool*, const QThread*);
 
-// Qt's own QThreadPool::contains, past this program's.
+// Qt's own QThreadPool::contains, past this program's; a member function
+// takes its object as the first argument.
 Contiene ContieneDiQt() {
     static const auto qt = reinterpret_cast<Contiene>(dlsym(RTLD_NEXT, "_ZNK11QThreadPool8containsEPK7QThread"));
     return qt;

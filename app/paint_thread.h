@@ -12,11 +12,11 @@ namespace tarvelo {
 // thread alone. The same span functions run either way, so the pixels are the
 // same.
 //
-// On (before QApplication, from the GUI thread), Qt from 6.5 on is told by
-// QT_NO_GUI_THREADPOOL, unless the user set it already; Qt 6.4, which has no
-// such switch and asks only whether the painting thread belongs to the global
-// thread pool, is told that the GUI thread does. Off, Qt 6.4 splits fills
-// again (for comparing).
+// On (before QApplication, from the GUI thread), later Qt, which paints with
+// a pool of its own, is told by QT_NO_GUI_THREADPOOL unless the user set it
+// already; Qt 6.4, which has no such switch and asks only whether the
+// painting thread belongs to the global thread pool, is told that the GUI
+// thread does. Off, Qt 6.4 splits fills again (for comparing).
 void PitturaNelThreadGui(bool attiva);
 
 }  // namespace tarvelo
