@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstring>
 
 namespace tarvelo {
 
@@ -46,7 +47,18 @@ size_t ImprontaPixel(const QImage& immagine, const QRect& zona) {
     const auto byte = static_cast<size_t>(zona.width()) * sizeof(QRgb);
     const auto inizio = static_cast<size_t>(zona.x()) * sizeof(QRgb);
     size_t h = 0;
-    for (int y = zona.top(); y <= zona.bottom(); ++y) h = qHashBits(immagine.constScanLine(y) + inizio, byte, h);
+    const uchar* sopra = nullptr;
+    for (int y = zona.top(); y <= zona.bottom(); ++y) {
+        const uchar* riga = immagine.constScanLine(y) + inizio;
+        // Under a widget most rows are the plain background, each like the
+        // one above: comparing a row with it takes a fraction of hashing it.
+        if (sopra && std::memcmp(riga, sopra, byte) == 0) {
+            h = qHashMulti(h, y - zona.top());
+        } else {
+            h = qHashBits(riga, byte, h);
+        }
+        sopra = riga;
+    }
     return h;
 }
 

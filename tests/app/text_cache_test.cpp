@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 
 #include "main_form_fixture.h"
 #include "style.h"
+#include "text_cache.h"
 
 using namespace tarvelo;
 using namespace tarvelo::test;
@@ -57,6 +59,44 @@ private Q_SLOTS:
     void initTestCase() {
         stile_ = new TStile;
         QApplication::setStyle(stile_);  // the program's own, which keeps the pictures
+    }
+
+    // The hash that keys a picture to the pixels under it: the same pixels,
+    // wherever they lie, hash alike; any other pixels, however like the
+    // plain rows around them, do not.
+    void backgroundsHashApart_data() {
+        QTest::addColumn<QRect>("zona");
+        QTest::addColumn<QRect>("altraZona");
+        QTest::addColumn<QRect>("banda");  // painted red on the other image
+        QTest::addColumn<bool>("uguali");
+        const QRect zona(4, 3, 30, 20);
+        QTest::newRow("the same plain pixels") << zona << zona << QRect() << true;
+        QTest::newRow("the same pixels elsewhere") << zona << zona.translated(5, 7) << QRect() << true;
+        QTest::newRow("one pixel in a plain row") << zona << zona << QRect(20, 12, 1, 1) << false;
+        QTest::newRow("one pixel in the first row") << zona << zona << QRect(4, 3, 1, 1) << false;
+        QTest::newRow("one pixel in the last row") << zona << zona << QRect(33, 22, 1, 1) << false;
+        QTest::newRow("one row more") << zona << zona.adjusted(0, 0, 0, 1) << QRect() << false;
+        QTest::newRow("a band outside the zone") << zona << zona << QRect(0, 0, 50, 2) << true;
+    }
+    void backgroundsHashApart() {
+        QFETCH(QRect, zona);
+        QFETCH(QRect, altraZona);
+        QFETCH(QRect, banda);
+        QFETCH(bool, uguali);
+        QImage una(50, 40, QImage::Format_ARGB32_Premultiplied);
+        una.fill(QColor(240, 240, 240));
+        QImage altra = una.copy();
+        if (!banda.isNull()) QPainter(&altra).fillRect(banda, Qt::red);
+        QCOMPARE(ImprontaPixel(una, zona) == ImprontaPixel(altra, altraZona), uguali);
+    }
+    // A band at one height or at the next, in rows alike above and below.
+    void aBandOneRowLowerHashesApart() {
+        QImage alta(50, 40, QImage::Format_ARGB32_Premultiplied);
+        alta.fill(QColor(240, 240, 240));
+        QImage bassa = alta.copy();
+        QPainter(&alta).fillRect(QRect(0, 8, 50, 4), Qt::red);
+        QPainter(&bassa).fillRect(QRect(0, 9, 50, 4), Qt::red);
+        QVERIFY(ImprontaPixel(alta, QRect(4, 3, 30, 20)) != ImprontaPixel(bassa, QRect(4, 3, 30, 20)));
     }
 
     void samePixelsFromThePictures_data() {
