@@ -19,12 +19,14 @@ namespace tarvelo {
 // drawing again would give: plain source-over painting on a 32-bit image,
 // moved by whole pixels. Null for any other painting.
 QImage* ImmagineRaster(QPainter& p);
-// A hash of the pixels of zona, row by row.
+// A hash of the pixels of zona, row by row; the same pixels anywhere on any
+// image hash alike.
 size_t ImprontaPixel(const QImage& immagine, const QRect& zona);
 
-// What was drawn once and not kept yet. Both caches keep a picture only from
-// its second drawing on, and a long drag meets ever new ones: when too many,
-// all are forgotten at once.
+// The looks drawn before, whatever lay under them. Both caches hash the
+// pixels under a look and keep its picture only from its second drawing on,
+// and a long drag meets ever new ones: when too many, all are forgotten at
+// once.
 class PrimaVolta {
 public:
     // Whether chiave is met for the first time; it is noted either way.
