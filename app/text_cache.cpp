@@ -43,6 +43,11 @@ bool PrimaVolta::Nuova(const QString& chiave) {
     return true;
 }
 
+QString PrimaVolta::SulFondo(const QImage& immagine, const QRect& zona, const QString& aspetto) {
+    ++impronte_;
+    return QString::number(ImprontaPixel(immagine, zona)) + QLatin1Char('|') + aspetto;
+}
+
 size_t ImprontaPixel(const QImage& immagine, const QRect& zona) {
     const auto byte = static_cast<size_t>(zona.width()) * sizeof(QRgb);
     const auto inizio = static_cast<size_t>(zona.x()) * sizeof(QRgb);
@@ -106,8 +111,7 @@ void CacheTesti::Disegna(QPainter* painter, const QRect& rect, int flags, const 
     }
     // Glyphs that overlap are laid one over the other, so the picture holds
     // the background too, and is good only over the same background.
-    ++impronte_;
-    const QString chiave = QString::number(ImprontaPixel(*dispositivo, scatola)) + QLatin1Char('|') + aspetto;
+    const QString chiave = visti_.SulFondo(*dispositivo, scatola, aspetto);
     if (const QImage* fatta = immagini_.object(chiave)) {
         painter->drawImage(dove, *fatta);
         return;

@@ -31,11 +31,19 @@ class PrimaVolta {
 public:
     // Whether chiave is met for the first time; it is noted either way.
     bool Nuova(const QString& chiave);
-    void Svuota() { viste_.clear(); }
+    // The key of a picture of aspetto over the pixels of zona.
+    QString SulFondo(const QImage& immagine, const QRect& zona, const QString& aspetto);
+    void Svuota() {
+        viste_.clear();
+        impronte_ = 0;
+    }
+    // The backgrounds hashed since the last Svuota.
+    [[nodiscard]] qsizetype Impronte() const { return impronte_; }
 
 private:
     static constexpr qsizetype Massime = 256;
     QSet<QString> viste_;
+    qsizetype impronte_ = 0;
 };
 
 // Qt draws text above 64 pixels from its outlines every time, which is most of
@@ -60,16 +68,14 @@ public:
     void Svuota() {
         immagini_.clear();
         visti_.Svuota();
-        impronte_ = 0;
     }
     [[nodiscard]] qsizetype Voci() const { return immagini_.size(); }
     // The backgrounds hashed since the last Svuota.
-    [[nodiscard]] qsizetype Impronte() const { return impronte_; }
+    [[nodiscard]] qsizetype Impronte() const { return visti_.Impronte(); }
 
 private:
     QCache<QString, QImage> immagini_{Capienza};
     PrimaVolta visti_;
-    qsizetype impronte_ = 0;
 };
 
 }  // namespace tarvelo

@@ -43,8 +43,7 @@ void CacheQuadri::Dipingi(QWidget* w, const QPaintEvent& evento, const QString& 
         return;
     }
     // What lies under it already shows through its rounded corners.
-    ++impronte_;
-    const QString chiave = QString::number(ImprontaPixel(*dispositivo, zona)) + QLatin1Char('|') + aspettoIntero;
+    const QString chiave = visti_.SulFondo(*dispositivo, zona, aspettoIntero);
     if (const QImage* fatto = quadri_.object(chiave)) {
         QPainter p(w);
         p.setCompositionMode(QPainter::CompositionMode_Source);

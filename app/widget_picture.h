@@ -36,17 +36,15 @@ public:
     void Svuota() {
         quadri_.clear();
         visti_.Svuota();
-        impronte_ = 0;
     }
     [[nodiscard]] qsizetype Voci() const { return quadri_.size(); }
     // The backgrounds hashed since the last Svuota.
-    [[nodiscard]] qsizetype Impronte() const { return impronte_; }
+    [[nodiscard]] qsizetype Impronte() const { return visti_.Impronte(); }
 
 private:
     bool attiva_ = true;
     QCache<QString, QImage> quadri_{Capienza};
     PrimaVolta visti_;  // looks painted before, at their sizes
-    qsizetype impronte_ = 0;
 };
 
 // The part of a look every style option gives: state, direction and palette.
