@@ -74,6 +74,14 @@ QColor ColoreAlCentro(QWidget* w) {
     return img.pixelColor(w->geometry().center());
 }
 
+QImage DipingiClient(const TMainForm& f, QSize client) {
+    f.Client()->resize(client);
+    QImage immagine(client, QImage::Format_ARGB32_Premultiplied);
+    immagine.fill(Qt::transparent);
+    f.Client()->render(&immagine);
+    return immagine;
+}
+
 void Digita(TEdit* e, const QString& testo) {
     e->setFocus(Qt::MouseFocusReason);
     e->selectAll();

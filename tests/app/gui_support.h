@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -57,6 +58,8 @@ TEdit* Campo(const TMainForm& f, Edit e);
 std::array<BandLook, NumeroBande> Aspetti(const TMainForm& f);
 // The colour painted at the middle of a widget, from a real rendering.
 QColor ColoreAlCentro(QWidget* w);
+// The main window's client area resized and painted whole, as the screen would get it.
+QImage DipingiClient(const TMainForm& f, QSize client);
 // Replaces an edit's text by typing, as a user would, with the focus in it;
 // any character, not only ASCII.
 void Digita(TEdit* e, const QString& testo);

@@ -42,13 +42,7 @@ class PaintThreadTest : public FinestraDiProva {
 
     // Large, so that texts are filled from outlines and every fill has spans
     // enough for Qt to split it; drawn afresh, without the kept pictures.
-    QImage Dipingi() {
-        f->Client()->resize(1920, 1080);
-        QImage immagine(f->Client()->size(), QImage::Format_ARGB32_Premultiplied);
-        immagine.fill(Qt::transparent);
-        f->Client()->render(&immagine);
-        return immagine;
-    }
+    QImage Dipingi() { return DipingiClient(*f, {1920, 1080}); }
 
 private Q_SLOTS:
     void initTestCase() {

@@ -21,13 +21,7 @@ class TextCacheTest : public FinestraDiProva {
 
     TStile* stile_ = nullptr;
 
-    QImage Dipingi(QSize client) {
-        f->Client()->resize(client);
-        QImage immagine(client, QImage::Format_ARGB32_Premultiplied);
-        immagine.fill(Qt::transparent);
-        f->Client()->render(&immagine);
-        return immagine;
-    }
+    QImage Dipingi(QSize client) { return DipingiClient(*f, client); }
     void ImpostaCache(bool attiva) {
         stile_->ImpostaCacheTesti(attiva);
         stile_->Quadri().Attiva(attiva);
