@@ -15,7 +15,11 @@ TShape::TShape(Forma forma, const BandLook& aspetto, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     // Every right press is a step backwards: no context menu, here or above.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    AggiornaOpacita();
+}
+
+void TShape::AggiornaOpacita() {
+    setAttribute(Qt::WA_OpaquePaintEvent, forma_ == Forma::Rettangolo && aspetto_.solid);
 }
 
 void TShape::RendiBanda() {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QScreen>
 
 #include "colour_tables.h"
 #include "examples.h"
@@ -97,7 +98,48 @@ private Q_SLOTS:
             TShape* b = Banda(*f, static_cast<Band>(i));
             const BandLook l = b->Aspetto();
             if (l.solid && !l.dotted) QCOMPARE(ColoreAlCentro(b), Colore(l.fill));
+            // A band gone clear shows the body again, not the colour it had.
+            if (!l.solid) QCOMPARE(ColoreAlCentro(b), QColor(0xDF, 0xE4, 0xC7));
         }
+    }
+
+    // Each band through the looks it can take, in an order no press reaches:
+    // what shows at its centre, and no pixel of the client left unpainted.
+    void everyLookRepaintsWhatLiesBeneath_data() {
+        QTest::addColumn<int>("banda");
+        for (int i = 0; i < NumeroBande; ++i) QTest::newRow(QByteArray::number(i + 1)) << i;
+    }
+
+    void everyLookRepaintsWhatLiesBeneath() {
+        QFETCH(int, banda);
+        TShape* b = Banda(*f, static_cast<Band>(banda));
+        const QColor corpo(0xDF, 0xE4, 0xC7);
+        const auto verifica = [&](const QColor& centro) {
+            QCOMPARE(ColoreAlCentro(b), centro);
+            // As the window repainted only what changed.
+            QCoreApplication::processEvents();
+            const QPoint qui = b->mapTo(f.get(), b->rect().center());
+            const QImage schermo = f->screen()->grabWindow(f->winId()).toImage();
+            QCOMPARE(schermo.pixelColor(qui * schermo.devicePixelRatio()), centro);
+            QImage sopra(f->Client()->size(), QImage::Format_ARGB32_Premultiplied);
+            sopra.fill(Qt::magenta);  // a colour the window never shows
+            f->Client()->render(&sopra);
+            qsizetype rimasti = 0;
+            for (int y = 0; y < sopra.height(); ++y) {
+                for (int x = 0; x < sopra.width(); ++x) rimasti += sopra.pixel(x, y) == QColor(Qt::magenta).rgba();
+            }
+            QCOMPARE(rimasti, 0);
+        };
+        b->Cambia([](BandLook& l) { l.SetColour(0x000000FF); });
+        verifica(QColor(0xFF, 0, 0));
+        b->Cambia([](BandLook& l) { l.SetAbsent(); });
+        verifica(corpo);
+        b->Cambia([](BandLook& l) { l.SetPresent(); });  // white again, as a cleared fill is
+        verifica(Qt::white);
+        b->Cambia([](BandLook& l) { l.SetOutline(true); });
+        verifica(Qt::white);
+        b->Cambia([](BandLook& l) { l.SetAbsent(); });
+        verifica(corpo);
     }
 
     void doubleClickIsTwoPresses() {
