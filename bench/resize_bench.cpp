@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The main window's rescaling: FormResize alone, and a resize with the
 // complete repaint of the client area it causes, rendered into an image of
-// that size, for a size met before (its fonts kept) and for new ones.
+// that size, for a size met before (its fonts kept) and for new ones; and a
+// live drag, beside the same drag through the toolkit's floor.
 // Painted as the program paints, on the GUI thread alone; with
 // TARVELO_BENCH_FILL_PARALLELI set, with Qt's helper threads as well.
 #include <benchmark/benchmark.h>
@@ -12,10 +13,14 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
+
+#include <sys/mman.h>
 
 #include "paint_thread.h"
 #include "resval.h"
 #include "style.h"
+#include "widget_floor_tree.h"
 
 namespace {
 
@@ -74,27 +79,77 @@ void BM_ResizeAndRepaintNew(benchmark::State& state) {
 }
 BENCHMARK(BM_ResizeAndRepaintNew)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
+// An image in memory new from the system, as a window's backing store takes
+// a new shared segment at every larger size: its first touch costs the same
+// page faults for every program.
+QImage ImmagineNuova(QSize dimensione) {
+    struct Mappa {
+        void* dati;
+        std::size_t byte;
+    };
+    const qsizetype riga = qsizetype(dimensione.width()) * 4;
+    const auto byte = static_cast<std::size_t>(riga) * static_cast<std::size_t>(dimensione.height());
+    void* dati = mmap(nullptr, byte, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (dati == MAP_FAILED) return QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
+    const auto libera = [](void* info) {
+        const auto* m = static_cast<Mappa*>(info);
+        munmap(m->dati, m->byte);
+        delete m;
+    };
+    return QImage(static_cast<uchar*>(dati), dimensione.width(), dimensione.height(), riga,
+                  QImage::Format_ARGB32_Premultiplied, libera, new Mappa{dati, byte});
+}
+
 // A live drag from 800 x 600 to 3840 x 2160 in 50 steps, each a new size: the
-// worst step is what the user feels.
+// worst step is what the user feels; the steps' times are added to passi.
+void Trascina(QWidget* client, std::vector<double>& passi) {
+    QImage immagine;
+    for (int i = 1; i <= 50; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const QSize dimensione(800 + (3840 - 800) * i / 50, 600 + (2160 - 600) * i / 50);
+        client->resize(dimensione);
+        immagine = ImmagineNuova(dimensione);
+        client->render(&immagine);
+        passi.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+}
+
+void Riassumi(benchmark::State& state, std::vector<double> passi) {
+    std::sort(passi.begin(), passi.end());
+    state.counters["worst_step_ms"] = passi.back();
+    state.counters["median_step_ms"] = passi[passi.size() / 2];
+}
+
 void BM_DragTo4K(benchmark::State& state) {
-    double peggiore = 0;
+    std::vector<double> passi;
     for (auto _ : state) {
         state.PauseTiming();
         tarvelo::TMainForm f;
         f.show();
-        QWidget* client = f.Client();
-        QImage immagine;
         state.ResumeTiming();
-        for (int i = 1; i <= 50; ++i) {
-            QElapsedTimer t;
-            t.start();
-            RidimensionaEDipingi(client, {800 + (3840 - 800) * i / 50, 600 + (2160 - 600) * i / 50}, immagine);
-            peggiore = std::max(peggiore, static_cast<double>(t.nsecsElapsed()) / 1e6);
-        }
+        Trascina(f.Client(), passi);
     }
-    state.counters["worst_step_ms"] = peggiore;
+    Riassumi(state, std::move(passi));
 }
 BENCHMARK(BM_DragTo4K)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The same drag through the toolkit's floor: its steps are little more than
+// the first touch of each new image and its background, which every program
+// pays whatever it draws.
+void BM_DragTo4KFloor(benchmark::State& state) {
+    std::vector<double> passi;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QMainWindow w;
+        QWidget* client = tarvelo::pavimento::Costruisci(w);
+        w.show();
+        state.ResumeTiming();
+        Trascina(client, passi);
+    }
+    Riassumi(state, std::move(passi));
+}
+BENCHMARK(BM_DragTo4KFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

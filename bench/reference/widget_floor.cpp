@@ -1,38 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The toolkit's floor: a Qt Widgets main window with as many widgets and menu
-// items as Tarvelo's, and nothing else, for the start-up comparison.
+// The toolkit's floor as a program of its own, for the start-up comparison.
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QToolButton>
+
+#include "widget_floor_tree.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Riferimento"));
-    auto* client = new QWidget(&w);
-    w.setCentralWidget(client);
-    int x = 0;
-    const auto posa = [&](QWidget* c) { c->setGeometry(x++ * 20, 10, 18, 40); };
-    for (int i = 0; i < 11; ++i) posa(new QWidget(client));  // shapes
-    for (int i = 0; i < 3; ++i) posa(new QLabel(QStringLiteral("Etichetta"), client));
-    for (int i = 0; i < 4; ++i) posa(new QPushButton(QStringLiteral("Pulsante"), client));
-    for (int i = 0; i < 3; ++i) posa(new QLineEdit(QStringLiteral("1.0"), client));
-    for (int i = 0; i < 3; ++i) {  // spin buttons: a frame and two arrows
-        auto* spin = new QWidget(client);
-        posa(spin);
-        new QToolButton(spin);
-        new QToolButton(spin);
-    }
-    posa(new QWidget(client));
-    for (int m = 0; m < 4; ++m) {
-        QMenu* menu = w.menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
-        for (int i = 0; i < 5; ++i) menu->addAction(QStringLiteral("Voce %1").arg(i));
-    }
+    tarvelo::pavimento::Costruisci(w);
     // Tarvelo's own size on this screen, as its window computes it.
     const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
     w.resize(schermo.width() * 640 / 800, schermo.height() * 371 / 600);
