@@ -16,6 +16,7 @@
 #include <limits>
 #include <vector>
 
+#include "glyph_outlines.h"
 #include "text_cache.h"
 
 namespace tarvelo {
@@ -43,6 +44,7 @@ struct Run {
     QList<quint32> glifi;
     QList<QPointF> posizioni;
     std::vector<QRectF> scatole;
+    QFont::StyleStrategy strategia;  // the layout font's, which its faces keep
 };
 
 // The layout places its glyphs in 64ths of a pixel from its origin cut to
@@ -89,7 +91,7 @@ std::vector<Run> Misura(const QTextLayout& layout, QPointF origine) {
     const QString chiave = unita.key();
     std::vector<Run> runs;
     for (const QGlyphRun& run : layout.glyphRuns()) {
-        Run r{run, run.glyphIndexes(), run.positions(), {}};
+        Run r{run, run.glyphIndexes(), run.positions(), {}, layout.font().styleStrategy()};
         const QRawFont font = run.rawFont();
         // The run's face may be a fallback for characters the font lacks.
         // Without a size, or with glyphs and places that do not pair up, the
@@ -128,14 +130,20 @@ bool Dentro(const std::vector<Run>& runs, const QRectF& r) {
     return true;
 }
 
+// From the outlines kept, or by Qt where they cannot give its pixels.
 void DisegnaParte(QPainter& p, const Run& r, qsizetype da, qsizetype a, QPointF origine) {
-    if (da == 0 && a == r.glifi.size()) {
+    const bool tutto = da == 0 && a == r.glifi.size();
+    const QList<quint32> glifi = tutto ? r.glifi : r.glifi.mid(da, a - da);
+    const QList<QPointF> posizioni = tutto ? r.posizioni : r.posizioni.mid(da, a - da);
+    const bool decorato = r.run.overline() || r.run.underline() || r.run.strikeOut();
+    if (!decorato && RiempiContorni(p, r.run.rawFont(), r.strategia, glifi, posizioni, origine)) return;
+    if (tutto) {
         p.drawGlyphRun(origine, r.run);
         return;
     }
     QGlyphRun parte = r.run;
-    parte.setGlyphIndexes(r.glifi.mid(da, a - da));
-    parte.setPositions(r.posizioni.mid(da, a - da));
+    parte.setGlyphIndexes(glifi);
+    parte.setPositions(posizioni);
     p.drawGlyphRun(origine, parte);
 }
 
@@ -144,7 +152,7 @@ void DisegnaParte(QPainter& p, const Run& r, qsizetype da, qsizetype a, QPointF 
 // coverage from both sides.
 void DisegnaRun(QPainter& p, const Run& r, QPointF origine) {
     if (!Misurato(r)) {
-        p.drawGlyphRun(origine, r.run);
+        DisegnaParte(p, r, 0, r.glifi.size(), origine);
         return;
     }
     const std::size_t n = r.scatole.size();
