@@ -15,11 +15,7 @@ TShape::TShape(Forma forma, const BandLook& aspetto, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     // Every right press is a step backwards: no context menu, here or above.
     setContextMenuPolicy(Qt::PreventContextMenu);
-    AggiornaOpacita();
-}
-
-void TShape::AggiornaOpacita() {
-    setAttribute(Qt::WA_OpaquePaintEvent, forma_ == Forma::Rettangolo && aspetto_.solid);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 void TShape::RendiBanda() {

@@ -31,7 +31,6 @@ public:
     template <class Modifica>
     void Cambia(Modifica&& modifica) {
         modifica(aspetto_);
-        AggiornaOpacita();
         update();
     }
 
@@ -50,10 +49,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // A solid rectangle paints every pixel of its area, so the background
-    // under it need not be painted first.
-    void AggiornaOpacita();
-
     Forma forma_;
     BandLook aspetto_;
     bool banda_ = false;
