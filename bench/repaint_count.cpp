@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A fixed number of resizes with their repaint, for counting the work they do
+// with callgrind, which a shared machine's clock cannot tell apart:
+//
+//   valgrind --tool=callgrind --toggle-collect='*Ridipingi*' build/release/bench/tarvelo_repaint_count seen|new W H N
+//
+// "seen" goes back and forth between the design size and W x H (only the
+// large repaint is counted); "new" repaints N sizes near it,
+// into one image, as a drag's steps would be but with memory already touched.
+#include <QApplication>
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "paint_thread.h"
+#include "resval.h"
+#include "style.h"
+
+namespace {
+
+__attribute__((noinline)) void Ridipingi(QWidget* client, QSize dimensione, QImage& immagine) {
+    client->resize(dimensione);
+    client->render(&immagine);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5 || (std::strcmp(argv[1], "seen") != 0 && std::strcmp(argv[1], "new") != 0)) {
+        std::fputs("usage: tarvelo_repaint_count seen|new WIDTH HEIGHT COUNT\n", stderr);
+        return 2;
+    }
+    const bool visto = std::strcmp(argv[1], "seen") == 0;
+    const int w = std::atoi(argv[2]);
+    const int h = std::atoi(argv[3]);
+    const int volte = std::atoi(argv[4]);
+    if (w < 200 || h < 200 || w > 16384 || h > 16384 || volte < 1) {
+        std::fputs("tarvelo_repaint_count: size from 200 to 16384, count at least 1\n", stderr);
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    tarvelo::PitturaNelThreadGui(true);  // as the program paints
+    QApplication app(argc, argv);
+    QApplication::setStyle(new tarvelo::TStile);
+    tarvelo::TMainForm f;
+    f.show();
+    QWidget* client = f.Client();
+    QImage grande(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage piccola(632, 325, QImage::Format_ARGB32_Premultiplied);
+    grande.fill(0);
+    const auto piccolo = [&] {
+        client->resize(piccola.size());
+        client->render(&piccola);
+    };
+    if (visto) {
+        // Twice each, so that every picture that is kept has been kept.
+        for (int i = 0; i < 2; ++i) {
+            client->resize(w, h);
+            client->render(&grande);
+            piccolo();
+        }
+    }
+    for (int i = 1; i <= volte; ++i) {
+        if (visto) {
+            Ridipingi(client, {w, h}, grande);
+            piccolo();
+        } else {
+            const QSize dimensione(w - i % 97, h - i / 97 % 89);
+            QImage parte(grande.bits(), dimensione.width(), dimensione.height(), grande.bytesPerLine(),
+                         grande.format());
+            Ridipingi(client, dimensione, parte);
+        }
+    }
+    return 0;
+}
