@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // A fixed number of resizes with their repaint, for counting the work they do
-// with callgrind, which a shared machine's clock cannot tell apart:
+// with callgrind, which a shared machine's clock cannot tell apart; run as it
+// is, it prints the minimum and median time of one repaint:
 //
 //   valgrind --tool=callgrind --toggle-collect='*Ridipingi*' build/release/bench/tarvelo_repaint_count seen|new W H N
 //
@@ -8,11 +9,14 @@
 // large repaint is counted); "new" repaints N sizes near it,
 // into one image, as a drag's steps would be but with memory already touched.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "paint_thread.h"
 #include "resval.h"
@@ -62,16 +66,24 @@ int main(int argc, char** argv) {
             piccolo();
         }
     }
+    std::vector<double> tempi;
     for (int i = 1; i <= volte; ++i) {
+        QElapsedTimer t;
         if (visto) {
+            t.start();
             Ridipingi(client, {w, h}, grande);
+            tempi.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
             piccolo();
         } else {
             const QSize dimensione(w - i % 97, h - i / 97 % 89);
             QImage parte(grande.bits(), dimensione.width(), dimensione.height(), grande.bytesPerLine(),
                          grande.format());
+            t.start();
             Ridipingi(client, dimensione, parte);
+            tempi.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         }
     }
+    std::sort(tempi.begin(), tempi.end());
+    std::printf("min %.3f ms, median %.3f ms\n", tempi.front(), tempi[tempi.size() / 2]);
     return 0;
 }
