@@ -3,6 +3,7 @@
 #include "glyph_outlines.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,12 +40,22 @@ struct Font {
     QHash<quint32, Contorno> glifi;
 };
 
+void Svuota();
+
 QHash<QRawFont, Font>& Fonts() {
-    static QHash<QRawFont, Font> fonts;
+    static QHash<QRawFont, Font> fonts = [] {
+        // The fonts kept hold Qt's font engines: they go with the application.
+        qAddPostRoutine(Svuota);
+        return QHash<QRawFont, Font>();
+    }();
     return fonts;
 }
 
 qsizetype caricati = 0;
+
+void Svuota() {
+    Fonts().clear();
+}
 
 // Points of Qt's outlines are whole 64ths of a pixel, or halfway between two:
 // moved by a position in 64ths they stay exact.
@@ -189,7 +200,7 @@ qsizetype ContorniCaricati() {
 }
 
 void SvuotaContorni() {
-    Fonts().clear();
+    Svuota();
     caricati = 0;
 }
 
