@@ -48,6 +48,19 @@ QString PrimaVolta::SulFondo(const QImage& immagine, const QRect& zona, const QS
     return QString::number(ImprontaPixel(immagine, zona)) + QLatin1Char('|') + aspetto;
 }
 
+QString PrimaVolta::SulFondo(const QImage& immagine, QPoint origine, const std::vector<QRect>& tratti,
+                             const QString& aspetto) {
+    ++impronte_;
+    size_t h = 0;
+    for (const QRect& t : tratti) {
+        const uchar* riga =
+            immagine.constScanLine(origine.y() + t.y()) + static_cast<size_t>(origine.x() + t.x()) * sizeof(QRgb);
+        h = qHashBits(riga, static_cast<size_t>(t.width()) * sizeof(QRgb), h);
+    }
+    // Apart from the keys over whole zones.
+    return QLatin1Char('t') + QString::number(h) + QLatin1Char('|') + aspetto;
+}
+
 size_t ImprontaPixel(const QImage& immagine, const QRect& zona) {
     const auto byte = static_cast<size_t>(zona.width()) * sizeof(QRgb);
     const auto inizio = static_cast<size_t>(zona.x()) * sizeof(QRgb);

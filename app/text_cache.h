@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -33,6 +34,9 @@ public:
     bool Nuova(const QString& chiave);
     // The key of a picture of aspetto over the pixels of zona.
     QString SulFondo(const QImage& immagine, const QRect& zona, const QString& aspetto);
+    // The same over only the pixels of the spans (one row each) placed at
+    // origine: those where the picture shows what lies under it.
+    QString SulFondo(const QImage& immagine, QPoint origine, const std::vector<QRect>& tratti, const QString& aspetto);
     void Svuota() {
         viste_.clear();
         impronte_ = 0;

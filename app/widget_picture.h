@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QCache>
+#include <QHash>
 #include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "text_cache.h"
 
@@ -22,6 +27,12 @@ namespace tarvelo {
 // caller) over the same pixels, it is the same picture every time: from the
 // second paint of a look at a size on, the pixels it left are kept and copied
 // back instead. A live drag paints every size once, and keeps nothing.
+//
+// Only the pixels where the picture shows what lies under it need hashing:
+// the ring of a rounded, antialiased frame, the inside being painted opaque.
+// They are found once per look, after its second paint, by painting the widget
+// over black and over white: its painting blends what lies under it in only
+// ever the same direction, so a pixel alike over both is alike over anything.
 class CacheQuadri {
 public:
     using Pittura = std::function<void()>;
@@ -30,21 +41,35 @@ public:
 
     // How much the pictures may take in all, in bytes.
     static constexpr qsizetype Capienza = 16 * 1024 * 1024;
+    // Looks whose see-through pixels are kept, at most.
+    static constexpr qsizetype MassimeTrasparenze = 256;
 
     // Off, every widget paints itself; what was kept stays (for comparing).
     void Attiva(bool attiva) { attiva_ = attiva; }
     void Svuota() {
         quadri_.clear();
         visti_.Svuota();
+        trasparenze_.clear();
     }
     [[nodiscard]] qsizetype Voci() const { return quadri_.size(); }
     // The backgrounds hashed since the last Svuota.
     [[nodiscard]] qsizetype Impronte() const { return visti_.Impronte(); }
 
+    // Looks whose see-through pixels are known.
+    [[nodiscard]] qsizetype Trasparenze() const { return trasparenze_.size(); }
+
 private:
+    // Queues the search for the see-through pixels of w's look.
+    void Sonda(QWidget* w, const QString& aspetto);
+
     bool attiva_ = true;
     QCache<QString, QImage> quadri_{Capienza};
-    PrimaVolta visti_;  // looks painted before, at their sizes
+    PrimaVolta visti_;                                // looks painted before, at their sizes
+    QHash<QString, std::vector<QRect>> trasparenze_;  // by look: spans of one row
+    QSet<QString> inCoda_;
+    bool sondando_ = false;
+    QString sondato_;  // the look w painted while sounded
+    QObject custode_;  // the queued searches end with the cache
 };
 
 // The part of a look every style option gives: state, direction and palette.

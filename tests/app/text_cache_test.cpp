@@ -158,6 +158,49 @@ private Q_SLOTS:
         QCOMPARE(stile_->Testi().Impronte(), 0);
     }
 
+    // Once the events between two paints have run, as they do in the window,
+    // a widget's picture is keyed to the pixels it lets show through alone:
+    // something under an edit's opaque inside leaves its picture good, under
+    // its frame it does not; every paint is as without the pictures.
+    void onlyWhatShowsThroughIsHashed_data() {
+        QTest::addColumn<QRect>("sotto");  // in the edit, a red patch under it
+        QTest::addColumn<bool>("ridipinto");
+        QTest::newRow("under the inside") << QRect(40, 30, 50, 40) << false;
+        QTest::newRow("under the frame's corner") << QRect(0, 0, 6, 6) << true;
+    }
+    void onlyWhatShowsThroughIsHashed() {
+        QFETCH(QRect, sotto);
+        QFETCH(bool, ridipinto);
+        // The window's own client that size, so that its own paints, when the
+        // events run, show the same looks as the paints below.
+        const QSize grande(3840, 2160);
+        f->resize(grande + f->size() - f->Client()->size());
+        QCoreApplication::processEvents();
+        QCOMPARE(f->Client()->size(), grande);
+        Svuota();
+        ConfrontaDopoCambio(grande);
+        QCoreApplication::processEvents();  // the see-through pixels are found
+        QVERIFY(stile_->Quadri().Trasparenze() > 0);
+        ConfrontaConCache(grande);
+        const qsizetype prima = stile_->Quadri().Voci();
+
+        auto* macchia = new QWidget(f->Client());
+        macchia->setAutoFillBackground(true);
+        QPalette rossa = macchia->palette();
+        rossa.setColor(QPalette::Window, Qt::red);
+        macchia->setPalette(rossa);
+        macchia->setGeometry(sotto.translated(Value()->geometry().topLeft()));
+        macchia->lower();  // under every control
+        macchia->show();
+        ImpostaCache(false);
+        const QImage atteso = Dipingi(grande);
+        ImpostaCache(true);
+        QVERIFY(Dipingi(grande) == atteso);
+        QCOMPARE(stile_->Quadri().Voci() > prima, ridipinto);
+        QVERIFY(Dipingi(grande) == atteso);
+        Svuota();  // no picture over the patch for the tests after
+    }
+
     // The edits, buttons and arrows as they change: new texts, the focus
     // coming and going, a button held down, disabled, or made the default,
     // an arrow held and let go, and another text colour. After each, every
