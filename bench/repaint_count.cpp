@@ -54,9 +54,12 @@ int main(int argc, char** argv) {
     QImage grande(w, h, QImage::Format_ARGB32_Premultiplied);
     QImage piccola(632, 325, QImage::Format_ARGB32_Premultiplied);
     grande.fill(0);
+    // The small repaint between two large ones, and the events a window
+    // would run between them.
     const auto piccolo = [&] {
         client->resize(piccola.size());
         client->render(&piccola);
+        QCoreApplication::processEvents();
     };
     if (visto) {
         // Twice each, so that every picture that is kept has been kept.

@@ -57,6 +57,7 @@ void BM_ResizeAndRepaintSeen(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         RidimensionaEDipingi(client, {632, 325}, piccola);
+        QApplication::processEvents();  // as a window runs its events between two paints
         state.ResumeTiming();
         RidimensionaEDipingi(client, grande, immagine);
     }
