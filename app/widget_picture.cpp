@@ -56,7 +56,7 @@ void CacheQuadri::Dipingi(QWidget* w, const QPaintEvent& evento, const QString& 
     };
     // What lies under it already shows through its rounded corners.
     QString chiave;
-    if (const auto t = trasparenze_.constFind(aspettoIntero); t != trasparenze_.constEnd()) {
+    if (const std::vector<QRect>* t = trasparenze_.object(aspettoIntero)) {
         chiave = visti_.SulFondo(*dispositivo, zona.topLeft(), *t, aspettoIntero);
         if (const QImage* fatto = quadri_.object(chiave)) {
             copia(*fatto);
@@ -127,8 +127,9 @@ void CacheQuadri::Sonda(QWidget* w, const QString& aspetto) {
         sondando_ = false;
         // Shown otherwise by now, or not through this cache: found another time.
         if (!primo || !secondo) return;
-        if (trasparenze_.size() >= MassimeTrasparenze) trasparenze_.clear();
-        trasparenze_.insert(aspetto, Diverse(nero, bianco));
+        auto* tratti = new std::vector<QRect>(Diverse(nero, bianco));
+        const auto costo = static_cast<qsizetype>(tratti->size() * sizeof(QRect)) + 1;
+        trasparenze_.insert(aspetto, tratti, costo);
     });
 }
 

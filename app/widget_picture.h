@@ -41,8 +41,8 @@ public:
 
     // How much the pictures may take in all, in bytes.
     static constexpr qsizetype Capienza = 16 * 1024 * 1024;
-    // Looks whose see-through pixels are kept, at most.
-    static constexpr qsizetype MassimeTrasparenze = 256;
+    // How much the see-through pixels of all looks may take, in bytes.
+    static constexpr qsizetype CapienzaTrasparenze = 1024 * 1024;
 
     // Off, every widget paints itself; what was kept stays (for comparing).
     void Attiva(bool attiva) { attiva_ = attiva; }
@@ -64,8 +64,8 @@ private:
 
     bool attiva_ = true;
     QCache<QString, QImage> quadri_{Capienza};
-    PrimaVolta visti_;                                // looks painted before, at their sizes
-    QHash<QString, std::vector<QRect>> trasparenze_;  // by look: spans of one row
+    PrimaVolta visti_;                                                      // looks painted before, at their sizes
+    QCache<QString, std::vector<QRect>> trasparenze_{CapienzaTrasparenze};  // by look: spans of one row
     QSet<QString> inCoda_;
     bool sondando_ = false;
     QString sondato_;  // the look w painted while sounded
