@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "main_form_fixture.h"
+#include "glyph_outlines.h"
 #include "style.h"
 #include "text_cache.h"
 
@@ -156,6 +157,22 @@ private Q_SLOTS:
         QCOMPARE(stile_->Testi().Voci(), 0);
         QCOMPARE(stile_->Quadri().Impronte(), 0);
         QCOMPARE(stile_->Testi().Impronte(), 0);
+    }
+
+    // Back to a large size after a smaller one, the window is the very
+    // pixels it was. Qt's own outlined text need not be: what a face drew in
+    // between may change its next outlines by an edge pixel.
+    void aLargeSizeAgainPaintsAlike() {
+        Svuota();
+        SvuotaContorni();
+        ImpostaCache(true);
+        const QSize grande(3600, 1900);
+        const QImage prima = Dipingi(grande);
+        for (int volta = 1; volta <= 3; ++volta) {
+            Dipingi({900, 500});
+            QVERIFY2(Dipingi(grande) == prima, qPrintable(QStringLiteral("back for the %1 time").arg(volta)));
+        }
+        Svuota();
     }
 
     // Once the events between two paints have run, as they do in the window,
