@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "main_form_fixture.h"
 #include "glyph_outlines.h"
+#include "main_form_fixture.h"
 #include "style.h"
 #include "text_cache.h"
 
