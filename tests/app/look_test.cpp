@@ -79,7 +79,8 @@ private Q_SLOTS:
 
     void bandPresses_data() {
         QTest::addColumn<int>("caso");
-        for (std::size_t i = 0; i < EsempiPressioni.size(); ++i) QTest::newRow(EsempiPressioni[i].nome) << static_cast<int>(i);
+        for (std::size_t i = 0; i < EsempiPressioni.size(); ++i)
+            QTest::newRow(EsempiPressioni[i].nome) << static_cast<int>(i);
     }
 
     void bandPresses() {
@@ -87,12 +88,14 @@ private Q_SLOTS:
         const CasoBande& c = EsempiPressioni[static_cast<std::size_t>(caso)];
         QWidget* prima = QApplication::focusWidget();
         const auto tasto = [](MouseButton t) {
-            return t == MouseButton::Left ? Qt::LeftButton : t == MouseButton::Right ? Qt::RightButton : Qt::MiddleButton;
+            return t == MouseButton::Left    ? Qt::LeftButton
+                   : t == MouseButton::Right ? Qt::RightButton
+                                             : Qt::MiddleButton;
         };
         for (const Pressione& p : c.pressioni) QTest::mouseClick(Banda(*f, p.banda), tasto(p.tasto));
         QCOMPARE(Bande(), QString::fromLatin1(c.bande));
         QCOMPARE(QString::fromStdString(Indici(f->Stato())), QString::fromLatin1(c.indici));
-        QCOMPARE(QApplication::focusWidget(), prima);  // bands take no focus
+        QCOMPARE(QApplication::focusWidget(), prima);        // bands take no focus
         QCOMPARE(Value()->text(), QStringLiteral("1.0 Ω"));  // no recalculation while the option is off
         for (int i = 0; i < NumeroBande; ++i) {
             TShape* b = Banda(*f, static_cast<Band>(i));
