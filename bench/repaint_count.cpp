@@ -21,11 +21,15 @@
 #include "paint_thread.h"
 #include "resval.h"
 #include "style.h"
+#include "window_resize.h"
 
 namespace {
 
+using tarvelo::bench::Ridimensiona;
+
+// The repaint counted.
 __attribute__((noinline)) void Ridipingi(QWidget* client, QSize dimensione, QImage& immagine) {
-    client->resize(dimensione);
+    Ridimensiona(client, dimensione);
     client->render(&immagine);
 }
 
@@ -54,17 +58,18 @@ int main(int argc, char** argv) {
     QImage grande(w, h, QImage::Format_ARGB32_Premultiplied);
     QImage piccola(632, 325, QImage::Format_ARGB32_Premultiplied);
     grande.fill(0);
-    // The small repaint between two large ones, and the events a window
-    // would run between them.
+    // The small repaint between two large ones; a window runs its events
+    // after every paint, at the size it painted.
     const auto piccolo = [&] {
-        client->resize(piccola.size());
+        tarvelo::bench::Eventi();
+        Ridimensiona(client, piccola.size());
         client->render(&piccola);
-        QCoreApplication::processEvents();
+        tarvelo::bench::Eventi();
     };
     if (visto) {
         // Twice each, so that every picture that is kept has been kept.
         for (int i = 0; i < 2; ++i) {
-            client->resize(w, h);
+            Ridimensiona(client, {w, h});
             client->render(&grande);
             piccolo();
         }

@@ -21,6 +21,7 @@
 #include "resval.h"
 #include "style.h"
 #include "widget_floor_tree.h"
+#include "window_resize.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ BENCHMARK(BM_FormResizeTo4K)->Unit(benchmark::kMillisecond);
 
 // A resize and the paint of every control, as the screen would get it.
 void RidimensionaEDipingi(QWidget* client, QSize dimensione, QImage& immagine) {
-    client->resize(dimensione);
+    tarvelo::bench::Ridimensiona(client, dimensione);
     if (immagine.size() != dimensione) immagine = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
     client->render(&immagine);
 }
@@ -56,8 +57,10 @@ void BM_ResizeAndRepaintSeen(benchmark::State& state) {
     RidimensionaEDipingi(client, grande, immagine);
     for (auto _ : state) {
         state.PauseTiming();
+        // A window runs its events after every paint, at the size it painted.
+        tarvelo::bench::Eventi();
         RidimensionaEDipingi(client, {632, 325}, piccola);
-        QApplication::processEvents();  // as a window runs its events between two paints
+        tarvelo::bench::Eventi();
         state.ResumeTiming();
         RidimensionaEDipingi(client, grande, immagine);
     }
@@ -109,7 +112,7 @@ void Trascina(QWidget* client, std::vector<double>& passi) {
         QElapsedTimer t;
         t.start();
         const QSize dimensione(800 + (3840 - 800) * i / 50, 600 + (2160 - 600) * i / 50);
-        client->resize(dimensione);
+        tarvelo::bench::Ridimensiona(client, dimensione);
         immagine = ImmagineNuova(dimensione);
         client->render(&immagine);
         passi.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
