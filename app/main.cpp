@@ -3,6 +3,9 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "app_icon.h"
 #include "application.h"
@@ -29,8 +32,13 @@ int main(int argc, char* argv[]) {
     // The series, colour tables and BandState need no start-up of their own:
     // the tables are constants and the state belongs to the main window.
     tarvelo::PitturaNelThreadGui(true);
+    // Fontconfig reads its configuration and font lists, the largest single
+    // piece of start-up, while Qt connects to the display: Qt's own FcInit
+    // then finds them read, from the same files.
+    std::jthread fontconfig([] { FcInit(); });
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);
+    fontconfig.join();
     tarvelo::FontApplicazioneProporzionale();
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvelo.Tarvelo"));
