@@ -6,6 +6,7 @@
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
+#include <malloc.h>
 
 #include "app_icon.h"
 #include "application.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);
     fontconfig.join();
+    malloc_trim(0);  // what the parse freed in the thread's own heap, given back
     tarvelo::FontApplicazioneProporzionale();
     QApplication::setApplicationName(QStringLiteral("Tarvelo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvelo.Tarvelo"));
