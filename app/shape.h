@@ -49,6 +49,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void Disegna();
+
     Forma forma_;
     BandLook aspetto_;
     bool banda_ = false;

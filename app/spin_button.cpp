@@ -19,8 +19,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        constexpr int AreaGrande = 128 * 128;
-        CacheQuadri* quadri = width() * height() >= AreaGrande ? TStile::QuadriDi(this) : nullptr;
+        CacheQuadri* quadri = width() * height() >= CacheQuadri::AreaMinima ? TStile::QuadriDi(this) : nullptr;
         if (!quadri) {
             QToolButton::paintEvent(event);
             return;

@@ -39,8 +39,12 @@ public:
     // Paints w through dipingi (its own paintEvent), or from a kept picture.
     void Dipingi(QWidget* w, const QPaintEvent& evento, const QString& aspetto, const Pittura& dipingi);
 
-    // How much the pictures may take in all, in bytes.
-    static constexpr qsizetype Capienza = 16 * 1024 * 1024;
+    // Smaller widgets fill their few pixels faster than a picture of them is
+    // looked up and copied back.
+    static constexpr int AreaMinima = 128 * 128;
+    // How much the pictures may take in all, in bytes: those of a 4K window
+    // take 15 MB, and one look changed there needs room for its new picture.
+    static constexpr qsizetype Capienza = 24 * 1024 * 1024;
     // How much the see-through pixels of all looks may take, in bytes.
     static constexpr qsizetype CapienzaTrasparenze = 1024 * 1024;
 

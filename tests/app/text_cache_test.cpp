@@ -9,8 +9,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <array>
+
+#include "colour_tables.h"
 #include "glyph_outlines.h"
 #include "main_form_fixture.h"
+#include "shape.h"
 #include "style.h"
 #include "text_cache.h"
 
@@ -97,12 +101,12 @@ private Q_SLOTS:
     void samePixelsFromThePictures_data() {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<int>("tenuti");  // captions past the glyph cache's size
-        QTest::addColumn<int>("quadri");  // buttons and edits with such text
+        QTest::addColumn<int>("quadri");  // buttons and edits with such text, large arrows and body ends
         // At 1280 x 720 the "ff" of "Coeff. Temp." overlap, laid twice.
         QTest::newRow("the opening window on 1024 x 768: the edits") << QSize(819, 455) << 0 << 3;
-        QTest::newRow("1280 x 720: captions and edits") << QSize(1280, 720) << 3 << 3;
-        QTest::newRow("1920 x 1080: captions and edits") << QSize(1920, 1080) << 3 << 3;
-        QTest::newRow("3840 x 2160: captions, edits, buttons and arrows") << QSize(3840, 2160) << 3 << 13;
+        QTest::newRow("1280 x 720: captions, edits and the body's ends") << QSize(1280, 720) << 3 << 5;
+        QTest::newRow("1920 x 1080: captions, edits and the body's ends") << QSize(1920, 1080) << 3 << 5;
+        QTest::newRow("3840 x 2160: captions, edits, buttons, arrows and ends") << QSize(3840, 2160) << 3 << 15;
     }
     void samePixelsFromThePictures() {
         QFETCH(QSize, client);
@@ -218,14 +222,29 @@ private Q_SLOTS:
         Svuota();  // no picture over the patch for the tests after
     }
 
-    // The edits, buttons and arrows as they change: new texts, the focus
-    // coming and going, a button held down, disabled, or made the default,
-    // an arrow held and let go, and another text colour. After each, every
-    // one is drawn as it now is.
+    // The edits, buttons, arrows and the body's ends as they change: new
+    // texts, the focus coming and going, a button held down, disabled, or
+    // made the default, an arrow held and let go, another text colour, an end
+    // in another colour or clear. After each, every one is drawn as it now is.
     void widgetsFollowWhatIsShown() {
         const QSize grande(3840, 2160);
         ConfrontaConCache(grande);
-        QCOMPARE(stile_->Quadri().Voci(), 13);
+        QCOMPARE(stile_->Quadri().Voci(), 15);
+
+        auto* estremo = f->findChild<TShape*>(QStringLiteral("Shape4"));
+        QVERIFY(estremo);
+        // Each look differs from the one before in one thing alone.
+        const auto cambi = std::to_array<void (*)(BandLook&)>({
+            [](BandLook& l) { l.SetColour(0x000000FF); },
+            [](BandLook& l) { l.SetOutline(true); },
+            [](BandLook& l) { l.SetColour(Bianco); },
+            [](BandLook& l) { l.solid = false; },
+            [](BandLook& l) { l = BandLook::Present(ColoreCorpo); },
+        });
+        for (const auto cambia : cambi) {
+            estremo->Cambia(cambia);
+            ConfrontaDopoCambio(grande);
+        }
 
         Freccia(Spin::Value, true)->setDown(true);  // an arrow held
         Freccia(Spin::Toll, false)->setEnabled(false);
@@ -244,7 +263,7 @@ private Q_SLOTS:
         ConfrontaDopoCambio(grande);
         Svuota();
         ConfrontaConCache(grande);
-        QCOMPARE(stile_->Quadri().Voci(), 12);
+        QCOMPARE(stile_->Quadri().Voci(), 14);
         Value()->selectAll();
         ConfrontaDopoCambio(grande);
         Bottone(Pulsante::BNextVal)->setFocus(Qt::TabFocusReason);
