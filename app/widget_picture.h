@@ -22,7 +22,8 @@ class QWidget;
 namespace tarvelo {
 
 // A button or an edit whose text Qt draws from outlines costs a millisecond
-// or more to paint at a large size, a large arrow a fifth of one. Painted
+// or more to paint at a large size, a large arrow a fifth of one; a large
+// antialiased ellipse takes longer to fill than its picture to copy. Painted
 // whole, with the same look (what the widget shows and how, given by the
 // caller) over the same pixels, it is the same picture every time: from the
 // second paint of a look at a size on, the pixels it left are kept and copied
