@@ -29,8 +29,7 @@ void TShape::RendiBanda() {
 void TShape::paintEvent(QPaintEvent* event) {
     // A large antialiased ellipse takes longer to fill than its picture takes
     // to copy back; a rectangle fills faster than any copy.
-    CacheQuadri* quadri =
-        forma_ == Forma::Ellisse && width() * height() >= CacheQuadri::AreaMinima ? TStile::QuadriDi(this) : nullptr;
+    CacheQuadri* quadri = forma_ == Forma::Ellisse ? TStile::QuadriDi(this) : nullptr;
     if (!quadri) {
         Disegna();
         return;

@@ -19,7 +19,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        CacheQuadri* quadri = width() * height() >= CacheQuadri::AreaMinima ? TStile::QuadriDi(this) : nullptr;
+        CacheQuadri* quadri = TStile::QuadriDi(this);
         if (!quadri) {
             QToolButton::paintEvent(event);
             return;

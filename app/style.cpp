@@ -29,13 +29,17 @@ bool TStile::GlifiAGruppi(const QWidget* w) {
     return stile && stile->GlifiAttivi();
 }
 
-CacheQuadri* TStile::QuadriDi(const QWidget* w) {
+CacheQuadri* TStile::QuadriDelloStile(const QWidget* w) {
     const auto* stile = qobject_cast<const TStile*>(w->style());
     return stile ? &stile->quadri_ : nullptr;
 }
 
+CacheQuadri* TStile::QuadriDi(const QWidget* w) {
+    return w->width() * w->height() >= CacheQuadri::AreaMinima ? QuadriDelloStile(w) : nullptr;
+}
+
 CacheQuadri* TStile::QuadriPer(const QWidget* w) {
-    return w->font().pixelSize() > CacheTesti::PixelDaGlyph ? QuadriDi(w) : nullptr;
+    return w->font().pixelSize() > CacheTesti::PixelDaGlyph ? QuadriDelloStile(w) : nullptr;
 }
 
 void TStile::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,

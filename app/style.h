@@ -36,7 +36,8 @@ public:
     // Where w keeps its pictures: only under this style, and only for text
     // that Qt draws from outlines.
     static CacheQuadri* QuadriPer(const QWidget* w);
-    // The same for a widget without text, whatever its size.
+    // The same for a widget without text, once it is large enough that its
+    // picture is copied back faster than it is painted.
     static CacheQuadri* QuadriDi(const QWidget* w);
     // Whether w's large text may be drawn a few glyphs at a time: under this
     // style, with its caches on, over a base style that draws text as Qt's
@@ -47,6 +48,8 @@ private:
     // Whether the caches are on and the base style draws item text as Qt's
     // common style does.
     [[nodiscard]] bool GlifiAttivi() const;
+    // The pictures of w's style, if that is this style.
+    static CacheQuadri* QuadriDelloStile(const QWidget* w);
 
     bool cacheAttiva_ = true;
     mutable CacheTesti testi_;
