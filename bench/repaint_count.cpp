@@ -25,11 +25,9 @@
 
 namespace {
 
-using tarvelo::bench::Ridimensiona;
-
 // The repaint counted.
 __attribute__((noinline)) void Ridipingi(QWidget* client, QSize dimensione, QImage& immagine) {
-    Ridimensiona(client, dimensione);
+    tarvelo::bench::Ridimensiona(client, dimensione);
     client->render(&immagine);
 }
 
@@ -62,14 +60,14 @@ int main(int argc, char** argv) {
     // after every paint, at the size it painted.
     const auto piccolo = [&] {
         tarvelo::bench::Eventi();
-        Ridimensiona(client, piccola.size());
+        tarvelo::bench::Ridimensiona(client, piccola.size());
         client->render(&piccola);
         tarvelo::bench::Eventi();
     };
     if (visto) {
         // Twice each, so that every picture that is kept has been kept.
         for (int i = 0; i < 2; ++i) {
-            Ridimensiona(client, {w, h});
+            tarvelo::bench::Ridimensiona(client, {w, h});
             client->render(&grande);
             piccolo();
         }
