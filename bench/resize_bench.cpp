@@ -2,7 +2,7 @@
 // The main window's rescaling: FormResize alone, and a resize with the
 // complete repaint of the client area it causes, rendered into an image of
 // that size, for a size met before (its fonts kept) and for new ones; and a
-// live drag, beside the same drag through the toolkit's floor.
+// live drag. Each beside the same through the toolkit's floor.
 // Painted as the program paints, on the GUI thread alone; with
 // TARVELO_BENCH_FILL_PARALLELI set, with Qt's helper threads as well.
 #include <benchmark/benchmark.h>
@@ -46,11 +46,24 @@ void RidimensionaEDipingi(QWidget* client, QSize dimensione, QImage& immagine) {
     client->render(&immagine);
 }
 
-// Back and forth between the design size and this one: the fonts are kept.
-void BM_ResizeAndRepaintSeen(benchmark::State& state) {
+// The two windows compared, each with its client area.
+struct Tarvelo {
     tarvelo::TMainForm f;
-    f.show();
-    QWidget* client = f.Client();
+    Tarvelo() { f.show(); }
+    [[nodiscard]] QWidget* Client() const { return f.Client(); }
+};
+struct Pavimento {
+    QMainWindow w;
+    QWidget* client = tarvelo::pavimento::Costruisci(w);
+    Pavimento() { w.show(); }
+    [[nodiscard]] QWidget* Client() const { return client; }
+};
+
+// Back and forth between the design size and this one: the fonts are kept.
+template <class Finestra>
+void ResizeAndRepaintSeen(benchmark::State& state) {
+    const Finestra finestra;
+    QWidget* client = finestra.Client();
     const QSize grande(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     QImage immagine;
     QImage piccola;
@@ -65,13 +78,12 @@ void BM_ResizeAndRepaintSeen(benchmark::State& state) {
         RidimensionaEDipingi(client, grande, immagine);
     }
 }
-BENCHMARK(BM_ResizeAndRepaintSeen)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 // Every iteration a size not met before, near the one given.
-void BM_ResizeAndRepaintNew(benchmark::State& state) {
-    tarvelo::TMainForm f;
-    f.show();
-    QWidget* client = f.Client();
+template <class Finestra>
+void ResizeAndRepaintNew(benchmark::State& state) {
+    const Finestra finestra;
+    QWidget* client = finestra.Client();
     const int w = static_cast<int>(state.range(0));
     const int h = static_cast<int>(state.range(1));
     QImage immagine;
@@ -81,7 +93,28 @@ void BM_ResizeAndRepaintNew(benchmark::State& state) {
         RidimensionaEDipingi(client, {w - passo % 97, h - passo / 97 % 89}, immagine);
     }
 }
-BENCHMARK(BM_ResizeAndRepaintNew)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+
+// Each beside the same through the toolkit's floor, whose repaint is little
+// more than the background every program fills.
+void BM_ResizeAndRepaintSeen(benchmark::State& state) {
+    ResizeAndRepaintSeen<Tarvelo>(state);
+}
+void BM_ResizeAndRepaintSeenFloor(benchmark::State& state) {
+    ResizeAndRepaintSeen<Pavimento>(state);
+}
+void BM_ResizeAndRepaintNew(benchmark::State& state) {
+    ResizeAndRepaintNew<Tarvelo>(state);
+}
+void BM_ResizeAndRepaintNewFloor(benchmark::State& state) {
+    ResizeAndRepaintNew<Pavimento>(state);
+}
+void Dimensioni(benchmark::internal::Benchmark* b) {
+    b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_ResizeAndRepaintSeen)->Apply(Dimensioni);
+BENCHMARK(BM_ResizeAndRepaintSeenFloor)->Apply(Dimensioni);
+BENCHMARK(BM_ResizeAndRepaintNew)->Apply(Dimensioni);
+BENCHMARK(BM_ResizeAndRepaintNewFloor)->Apply(Dimensioni);
 
 // An image in memory new from the system, as a window's backing store takes
 // a new shared segment at every larger size: its first touch costs the same
@@ -125,34 +158,27 @@ void Riassumi(benchmark::State& state, std::vector<double> passi) {
     state.counters["median_step_ms"] = passi[passi.size() / 2];
 }
 
-void BM_DragTo4K(benchmark::State& state) {
+template <class Finestra>
+void DragTo4K(benchmark::State& state) {
     std::vector<double> passi;
     for (auto _ : state) {
         state.PauseTiming();
-        tarvelo::TMainForm f;
-        f.show();
+        const Finestra finestra;
         state.ResumeTiming();
-        Trascina(f.Client(), passi);
+        Trascina(finestra.Client(), passi);
     }
     Riassumi(state, std::move(passi));
+}
+
+// The floor's steps are little more than the first touch of each new image
+// and its background, which every program pays whatever it draws.
+void BM_DragTo4K(benchmark::State& state) {
+    DragTo4K<Tarvelo>(state);
+}
+void BM_DragTo4KFloor(benchmark::State& state) {
+    DragTo4K<Pavimento>(state);
 }
 BENCHMARK(BM_DragTo4K)->Unit(benchmark::kMillisecond)->Iterations(5);
-
-// The same drag through the toolkit's floor: its steps are little more than
-// the first touch of each new image and its background, which every program
-// pays whatever it draws.
-void BM_DragTo4KFloor(benchmark::State& state) {
-    std::vector<double> passi;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QMainWindow w;
-        QWidget* client = tarvelo::pavimento::Costruisci(w);
-        w.show();
-        state.ResumeTiming();
-        Trascina(client, passi);
-    }
-    Riassumi(state, std::move(passi));
-}
 BENCHMARK(BM_DragTo4KFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
