@@ -25,10 +25,22 @@
 
 namespace {
 
-void BM_FormResizeTo4K(benchmark::State& state) {
+// The two windows compared, each with its client area.
+struct Tarvelo {
     tarvelo::TMainForm f;
-    f.show();
-    QWidget* client = f.Client();
+    Tarvelo() { f.show(); }
+    [[nodiscard]] QWidget* Client() const { return f.Client(); }
+};
+struct Pavimento {
+    QMainWindow w;
+    QWidget* client = tarvelo::pavimento::Costruisci(w);
+    Pavimento() { w.show(); }
+    [[nodiscard]] QWidget* Client() const { return client; }
+};
+
+void BM_FormResizeTo4K(benchmark::State& state) {
+    const Tarvelo finestra;
+    QWidget* client = finestra.Client();
     for (auto _ : state) {
         state.PauseTiming();
         client->resize(632, 325);
@@ -45,19 +57,6 @@ void RidimensionaEDipingi(QWidget* client, QSize dimensione, QImage& immagine) {
     if (immagine.size() != dimensione) immagine = QImage(dimensione, QImage::Format_ARGB32_Premultiplied);
     client->render(&immagine);
 }
-
-// The two windows compared, each with its client area.
-struct Tarvelo {
-    tarvelo::TMainForm f;
-    Tarvelo() { f.show(); }
-    [[nodiscard]] QWidget* Client() const { return f.Client(); }
-};
-struct Pavimento {
-    QMainWindow w;
-    QWidget* client = tarvelo::pavimento::Costruisci(w);
-    Pavimento() { w.show(); }
-    [[nodiscard]] QWidget* Client() const { return client; }
-};
 
 // Back and forth between the design size and this one: the fonts are kept.
 template <class Finestra>
