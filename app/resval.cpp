@@ -15,9 +15,9 @@
 #include "edit.h"
 #include "fstd.h"
 #include "secondary_window.h"
-#include "series.h"
 #include "shape.h"
 #include "spin_button.h"
+#include "standard_series.h"
 
 namespace tarvelo {
 

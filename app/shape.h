@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "band_editing.h"
 #include "band_look.h"
 #include "qt_colour.h"
+#include "window_ops.h"
 
 namespace tarvelo {
 

@@ -10,7 +10,8 @@ namespace tarvelo {
 // What the main window owns for the whole run. Every rule that decides what
 // an event does lives here, so the window, the tests, the fuzzer and the
 // soaks all drive the very same code; the routines behind each method
-// (ColoriAValore, ConvertiValore, ...) keep their names in their own files.
+// (ColoriAValore, ConvertiValore, ...) keep their names in internal/, one
+// file for each thing they do.
 class Calcolatrice {
 public:
     explicit Calcolatrice(WindowOps& finestra) : w_(finestra) {}

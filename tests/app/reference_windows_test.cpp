@@ -20,8 +20,8 @@
 #include "classic_fonts.h"
 #include "edit.h"
 #include "gui_support.h"
-#include "series.h"
 #include "shape.h"
+#include "standard_series.h"
 #include "tabbed_notebook.h"
 
 using namespace tarvelo;
