@@ -15,7 +15,7 @@
 #include <array>
 #include <memory>
 
-#include "calcolatrice.h"
+#include "calculator.h"
 #include "font_realiser.h"
 #include "main_form_layout.h"
 #include "qt_window_ops.h"

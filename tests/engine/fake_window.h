@@ -9,7 +9,7 @@
 
 #include "band_look.h"
 #include "band_state.h"
-#include "calcolatrice.h"
+#include "calculator.h"
 #include "window_ops.h"
 
 namespace tarvelo::test {

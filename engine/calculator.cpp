@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The engine as one object: the band state and one method per user event.
-#include "calcolatrice.h"
+#include "calculator.h"
 
 #include "band_editing.h"
 #include "colours_to_value.h"
