@@ -107,7 +107,7 @@ int LarghezzaMediaDaTabella(int media, int unitaPerEm, int pixel, int stretch) {
     return static_cast<int>((fisso + 32) >> 6);
 }
 
-FontRealiser::Faccia& FontRealiser::Misura(const QFont& faccia) {
+RealizzatoreFont::Faccia& RealizzatoreFont::Misura(const QFont& faccia) {
     const QString chiave = faccia.key();
     if (const auto nota = facce_.find(chiave); nota != facce_.end()) return *nota;
     QFont f = faccia;
@@ -128,7 +128,7 @@ FontRealiser::Faccia& FontRealiser::Misura(const QFont& faccia) {
     return *facce_.insert(chiave, nuova);
 }
 
-int FontRealiser::AltezzaCella(QFont& f, int pixel, int stretch) {
+int RealizzatoreFont::AltezzaCella(QFont& f, int pixel, int stretch) {
     f.setPixelSize(pixel);
     f.setStretch(stretch);
     ++misurati_;
@@ -136,20 +136,20 @@ int FontRealiser::AltezzaCella(QFont& f, int pixel, int stretch) {
     return m.ascent() + m.descent();
 }
 
-int FontRealiser::LarghezzaMedia(QFont& f, int stretch) {
+int RealizzatoreFont::LarghezzaMedia(QFont& f, int stretch) {
     f.setStretch(stretch);
     ++misurati_;
     return QFontMetrics(f).averageCharWidth();
 }
 
-int FontRealiser::AltezzaCella(const QRawFont& sorgente, int pixel) {
+int RealizzatoreFont::AltezzaCella(const QRawFont& sorgente, int pixel) {
     QRawFont copia = sorgente;
     copia.setPixelSize(pixel);
     // As QFontMetrics rounds them.
     return qRound(copia.ascent()) + qRound(copia.descent());
 }
 
-QFont FontRealiser::Realizza(const SpecFont& richiesta) {
+QFont RealizzatoreFont::Realizza(const SpecFont& richiesta) {
     QFont f;
     f.setFamily(FamigliaInstallata(richiesta.faccia));
     f.setWeight(Peso(richiesta.peso));

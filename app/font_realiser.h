@@ -31,10 +31,10 @@ int LarghezzaMediaDaTabella(int media, int unitaPerEm, int pixel, int stretch);
 // tables, where they measure as its own fonts do); ties go to the smaller.
 // Every request is realised once and kept, so a window resized back and forth
 // measures nothing.
-class FontRealiser {
+class RealizzatoreFont {
 public:
     // Without copies, every size is measured on a font of its own (for comparing).
-    explicit FontRealiser(bool copie = true) : copie_(copie) {}
+    explicit RealizzatoreFont(bool copie = true) : copie_(copie) {}
 
     QFont Realizza(const SpecFont& richiesta);
 

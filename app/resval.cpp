@@ -116,7 +116,7 @@ void TMainForm::FormCreate() {
 void TMainForm::FormResize() {
     const QSize client = client_->size();
     const auto specifiche = FontPerClient(client);
-    const auto font = [&](FontScalato f) { return font_.Realizza(specifiche[static_cast<std::size_t>(f)]); };
+    const auto font = [&](FontScalato f) { return realizzatore_.Realizza(specifiche[static_cast<std::size_t>(f)]); };
     campi_[0]->ImpostaFont(font(FontScalato::Value));
     // The buttons take this font over from their parent; the menu bar, which
     // is not the client's child, keeps its own.

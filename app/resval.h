@@ -91,7 +91,7 @@ private:
 
     std::unique_ptr<QtWindowOps> porta_;
     std::unique_ptr<Calcolatrice> motore_;
-    FontRealiser font_;
+    RealizzatoreFont realizzatore_;
     FinestreSecondarie secondarie_;
 };
 

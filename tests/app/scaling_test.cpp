@@ -129,8 +129,8 @@ private Q_SLOTS:
     // Sizes measured on copies of one font of the face choose the fonts that
     // measuring a font of each size chooses, from far fewer fonts.
     void copiesChooseAsFontsOfTheirOwn() {
-        FontRealiser copie;
-        FontRealiser proprie(false);
+        RealizzatoreFont copie;
+        RealizzatoreFont proprie(false);
         for (const char* faccia : {"Symbol", "Arial", "Times New Roman", "Comic Sans MS", "Courier New"}) {
             for (int altezza = 1; altezza <= 400; altezza += altezza < 40 ? 1 : 17) {
                 for (const int peso : {400, 700}) {
@@ -209,12 +209,12 @@ private Q_SLOTS:
     // Against a search over every nearby size: no request misses a metric the
     // face can hit, whatever the realiser learned from the requests before.
     void fontsHitTheNearestMetric() {
-        FontRealiser realiser;
+        RealizzatoreFont realizzatore;
         for (const char* faccia : {"Symbol", "Arial", "Times New Roman"}) {
             for (int altezza = 9; altezza <= 170; altezza += 13) {
                 const int larghezza = altezza * 3 / 7;
                 const SpecFont richiesta{faccia, altezza, larghezza, altezza % 2 ? 700 : 400};
-                const QFont fatto = realiser.Realizza(richiesta);
+                const QFont fatto = realizzatore.Realizza(richiesta);
                 const QFontMetrics m(fatto);
                 QFont prova = fatto;
                 int migliore = -1;
