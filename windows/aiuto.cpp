@@ -50,7 +50,7 @@ THelpForm::THelpForm(QWidget* parent)
 void THelpForm::Costruisci() {
     CaricaRisorseFinestre();
     setFont(FontClassico("System", 17));
-    TabbedNotebook1 = new TabbedNotebook(4, this);
+    TabbedNotebook1 = new QuadernoSchede(4, this);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

@@ -6,7 +6,7 @@
 
 namespace tarvelo {
 
-class TabbedNotebook;
+class QuadernoSchede;
 
 class THelpForm : public FinestraSecondaria {
     Q_OBJECT
@@ -16,7 +16,7 @@ public:
     // It opens on "File"; afterwards on the page last chosen.
     static constexpr int PaginaIniziale = 4;
 
-    [[nodiscard]] TabbedNotebook* Notebook() {
+    [[nodiscard]] QuadernoSchede* Quaderno() {
         Prepara();
         return TabbedNotebook1;
     }
@@ -25,7 +25,7 @@ protected:
     void Costruisci() override;
 
 private:
-    TabbedNotebook* TabbedNotebook1 = nullptr;
+    QuadernoSchede* TabbedNotebook1 = nullptr;
 };
 
 }  // namespace tarvelo

@@ -124,7 +124,7 @@ void RigaSchede::mousePressEvent(QMouseEvent* event) {
     }
 }
 
-TabbedNotebook::TabbedNotebook(int perRiga, QWidget* parent)
+QuadernoSchede::QuadernoSchede(int perRiga, QWidget* parent)
     : QWidget(parent), perRiga_(perRiga), pagine_(new QStackedWidget(this)), layout_(new QVBoxLayout(this)) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
@@ -141,12 +141,12 @@ TabbedNotebook::TabbedNotebook(int perRiga, QWidget* parent)
     gira(QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1);
 }
 
-QWidget* TabbedNotebook::RigaCorrente() const {
+QWidget* QuadernoSchede::RigaCorrente() const {
     if (corrente_ < 0 || righe_.empty()) return nullptr;
     return righe_[static_cast<std::size_t>(corrente_ / perRiga_)];
 }
 
-void TabbedNotebook::Muovi(RigaSchede::Passo passo) {
+void QuadernoSchede::Muovi(RigaSchede::Passo passo) {
     switch (passo) {
         case RigaSchede::Passo::Precedente: ImpostaPagina(std::max(0, corrente_ - 1)); break;
         case RigaSchede::Passo::Successiva: ImpostaPagina(std::min(NumeroPagine() - 1, corrente_ + 1)); break;
@@ -155,17 +155,17 @@ void TabbedNotebook::Muovi(RigaSchede::Passo passo) {
     }
 }
 
-void TabbedNotebook::Gira(int verso) {
+void QuadernoSchede::Gira(int verso) {
     const int n = NumeroPagine();
     if (n > 0) ImpostaPagina(((corrente_ + verso) % n + n) % n);
 }
 
-void TabbedNotebook::AggiungiPagina(const QString& titolo, QWidget* pagina) {
+void QuadernoSchede::AggiungiPagina(const QString& titolo, QWidget* pagina) {
     const int indice = pagine_->count();
     if (indice % perRiga_ == 0) {
         auto* riga = new RigaSchede(indice, this);
-        connect(riga, &RigaSchede::scelta, this, &TabbedNotebook::ImpostaPagina);
-        connect(riga, &RigaSchede::passo, this, &TabbedNotebook::Muovi);
+        connect(riga, &RigaSchede::scelta, this, &QuadernoSchede::ImpostaPagina);
+        connect(riga, &RigaSchede::passo, this, &QuadernoSchede::Muovi);
         righe_.push_back(riga);
     }
     righe_.back()->Aggiungi(titolo);
@@ -177,30 +177,30 @@ void TabbedNotebook::AggiungiPagina(const QString& titolo, QWidget* pagina) {
     }
 }
 
-int TabbedNotebook::NumeroPagine() const {
+int QuadernoSchede::NumeroPagine() const {
     return pagine_->count();
 }
 
-QString TabbedNotebook::Titolo(int indice) const {
+QString QuadernoSchede::Titolo(int indice) const {
     if (indice < 0 || indice >= NumeroPagine()) return {};
     return righe_[static_cast<std::size_t>(indice / perRiga_)]->Titoli()[indice % perRiga_];
 }
 
-QWidget* TabbedNotebook::Contenuto(int indice) const {
+QWidget* QuadernoSchede::Contenuto(int indice) const {
     return pagine_->widget(indice);
 }
 
-QRect TabbedNotebook::RettangoloScheda(int indice) const {
+QRect QuadernoSchede::RettangoloScheda(int indice) const {
     if (indice < 0 || indice >= NumeroPagine()) return {};
     const RigaSchede* riga = righe_[static_cast<std::size_t>(indice / perRiga_)];
     return riga->Scheda(indice % perRiga_).translated(riga->pos());
 }
 
-void TabbedNotebook::ImpostaFontSchede(const QFont& font) {
+void QuadernoSchede::ImpostaFontSchede(const QFont& font) {
     for (RigaSchede* r : righe_) r->setFont(font);
 }
 
-void TabbedNotebook::ImpostaPagina(int indice) {
+void QuadernoSchede::ImpostaPagina(int indice) {
     if (indice < 0 || indice >= NumeroPagine() || indice == corrente_) return;
     // The keyboard stays on the tabs when the open page moves to another row.
     const bool suSchede = std::any_of(righe_.begin(), righe_.end(), [](const RigaSchede* r) { return r->hasFocus(); });
@@ -210,7 +210,7 @@ void TabbedNotebook::ImpostaPagina(int indice) {
     if (suSchede) RigaCorrente()->setFocus(Qt::OtherFocusReason);
 }
 
-void TabbedNotebook::Ordina() {
+void QuadernoSchede::Ordina() {
     // The row holding the open page stands just above it, the others above in order.
     const auto rigaCorrente = static_cast<std::size_t>(corrente_ < 0 ? 0 : corrente_ / perRiga_);
     for (RigaSchede* r : righe_) layout_->removeWidget(r);

@@ -54,10 +54,10 @@ private:
 
 // Every tab stays readable however many there are: they wrap into rows of a
 // fixed number instead of scrolling out of sight.
-class TabbedNotebook : public QWidget {
+class QuadernoSchede : public QWidget {
     Q_OBJECT
 public:
-    TabbedNotebook(int perRiga, QWidget* parent);
+    QuadernoSchede(int perRiga, QWidget* parent);
 
     void AggiungiPagina(const QString& titolo, QWidget* pagina);
     void ImpostaPagina(int indice);

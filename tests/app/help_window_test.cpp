@@ -16,7 +16,7 @@ class HelpWindowTest : public test::FinestreDiProva {
 private Q_SLOTS:
     void helpOpensOnFileThenOnThePageLastChosen() {
         Scegli("Aiuto2");
-        TabbedNotebook* n = app->HelpForm.Notebook();
+        QuadernoSchede* n = app->HelpForm.Quaderno();
         QCOMPARE(n->Titolo(n->Pagina()), QStringLiteral("File"));
         QStringList titoli;
         for (int i = 0; i < n->NumeroPagine(); ++i) titoli << n->Titolo(i);
@@ -39,7 +39,7 @@ private Q_SLOTS:
     // Every menu item is named as the menu writes it, on the page of its menu.
     void helpNamesTheMenuItemsAsWritten() {
         Scegli("Aiuto2");
-        TabbedNotebook* n = app->HelpForm.Notebook();
+        QuadernoSchede* n = app->HelpForm.Quaderno();
         const auto pagina = [n](const QString& titolo) {
             for (int i = 0; i < n->NumeroPagine(); ++i) {
                 if (n->Titolo(i) == titolo) return qobject_cast<QPlainTextEdit*>(n->Contenuto(i))->toPlainText();
@@ -93,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, dopo);
         Scegli("Aiuto2");
         QVERIFY(QTest::qWaitForWindowActive(&app->HelpForm));
-        TabbedNotebook* n = app->HelpForm.Notebook();
+        QuadernoSchede* n = app->HelpForm.Quaderno();
         QCOMPARE(n->Titolo(n->Pagina()), QStringLiteral("File"));
         QWidget* dove = suSchede ? n->RigaCorrente() : n->Contenuto(n->Pagina());
         dove->setFocus(Qt::TabFocusReason);
@@ -107,7 +107,7 @@ private Q_SLOTS:
     void helpTabsWrapRound() {
         Scegli("Aiuto2");
         QVERIFY(QTest::qWaitForWindowActive(&app->HelpForm));
-        TabbedNotebook* n = app->HelpForm.Notebook();
+        QuadernoSchede* n = app->HelpForm.Quaderno();
         n->ImpostaPagina(n->NumeroPagine() - 1);
         QTest::keyClick(n->Contenuto(n->Pagina()), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(n->Pagina(), 0);
@@ -118,7 +118,7 @@ private Q_SLOTS:
     // What a screen reader finds: page tab lists of page tabs, the open one selected.
     void helpTabsForAssistiveTechnology() {
         Scegli("Aiuto2");
-        TabbedNotebook* n = app->HelpForm.Notebook();
+        QuadernoSchede* n = app->HelpForm.Quaderno();
         QStringList schede;
         QStringList scelte;
         QList<QAccessibleInterface*> daVedere{QAccessible::queryAccessibleInterface(&app->HelpForm)};
