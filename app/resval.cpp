@@ -65,12 +65,12 @@ void TMainForm::Collega() {
             [this] { Esegui(&Calcolatrice::BPrevValClick); });
     connect(pulsante(Pulsante::BNextVal), &QPushButton::clicked, this,
             [this] { Esegui(&Calcolatrice::BNextValClick); });
-    connect(spin(Spin::Value), &TSpinButton::downClick, this, [this] { Esegui(&Calcolatrice::ValueDownClick); });
-    connect(spin(Spin::Value), &TSpinButton::upClick, this, [this] { Esegui(&Calcolatrice::ValueUpClick); });
-    connect(spin(Spin::Toll), &TSpinButton::downClick, this, [this] { Esegui(&Calcolatrice::TollDownClick); });
-    connect(spin(Spin::Toll), &TSpinButton::upClick, this, [this] { Esegui(&Calcolatrice::TollUpClick); });
-    connect(spin(Spin::CoeffT), &TSpinButton::downClick, this, [this] { Esegui(&Calcolatrice::CTDownClick); });
-    connect(spin(Spin::CoeffT), &TSpinButton::upClick, this, [this] { Esegui(&Calcolatrice::CTUpClick); });
+    connect(spin(Spin::Value), &TSpinButton::premutoGiu, this, [this] { Esegui(&Calcolatrice::ValueDownClick); });
+    connect(spin(Spin::Value), &TSpinButton::premutoSu, this, [this] { Esegui(&Calcolatrice::ValueUpClick); });
+    connect(spin(Spin::Toll), &TSpinButton::premutoGiu, this, [this] { Esegui(&Calcolatrice::TollDownClick); });
+    connect(spin(Spin::Toll), &TSpinButton::premutoSu, this, [this] { Esegui(&Calcolatrice::TollUpClick); });
+    connect(spin(Spin::CoeffT), &TSpinButton::premutoGiu, this, [this] { Esegui(&Calcolatrice::CTDownClick); });
+    connect(spin(Spin::CoeffT), &TSpinButton::premutoSu, this, [this] { Esegui(&Calcolatrice::CTUpClick); });
     for (int i = 0; i < NumeroEdit; ++i) {
         const auto campo = static_cast<Edit>(i);
         TEdit* e = campi_[static_cast<std::size_t>(i)];

@@ -56,8 +56,8 @@ TSpinButton::TSpinButton(QWidget* parent)
       su_(Freccia(Qt::UpArrow, QStringLiteral("su"), this)),
       giu_(Freccia(Qt::DownArrow, QStringLiteral("giu"), this)) {
     setFocusPolicy(Qt::NoFocus);
-    connect(su_, &QToolButton::clicked, this, &TSpinButton::upClick);
-    connect(giu_, &QToolButton::clicked, this, &TSpinButton::downClick);
+    connect(su_, &QToolButton::clicked, this, &TSpinButton::premutoSu);
+    connect(giu_, &QToolButton::clicked, this, &TSpinButton::premutoGiu);
 }
 
 void TSpinButton::resizeEvent(QResizeEvent*) {

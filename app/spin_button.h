@@ -22,8 +22,8 @@ public:
     static constexpr int IntervalloRipetizione = 100;
 
 Q_SIGNALS:
-    void upClick();
-    void downClick();
+    void premutoSu();
+    void premutoGiu();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

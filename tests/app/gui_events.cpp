@@ -98,7 +98,7 @@ ControlliNumerici::Azione SoakGui::Evento() {
             auto* s = f.findChild<TSpinButton*>(Spin[static_cast<std::size_t>(quale)]);
             const bool su = Fino(2) != 0;
             bool cliccato = false;
-            const auto spia = QObject::connect(s, su ? &TSpinButton::upClick : &TSpinButton::downClick,
+            const auto spia = QObject::connect(s, su ? &TSpinButton::premutoSu : &TSpinButton::premutoGiu,
                                                [&cliccato] { cliccato = true; });
             QTest::mouseClick(su ? s->Su() : s->Giu(), Qt::LeftButton);
             QObject::disconnect(spia);
