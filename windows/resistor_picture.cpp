@@ -11,7 +11,7 @@
 
 namespace tarvelo {
 
-QPixmap DisegnoProgramIcon() {
+QPixmap DisegnoResistoreGrande() {
     QPixmap pm(234, 58);
     pm.fill(Qt::white);
     QPainter p(&pm);

@@ -7,6 +7,6 @@
 namespace tarvelo {
 
 // 234 x 58 pixels, on white: 4.7 kilohm, 1%, 50 ppm in the six-band code.
-QPixmap DisegnoProgramIcon();
+QPixmap DisegnoResistoreGrande();
 
 }  // namespace tarvelo

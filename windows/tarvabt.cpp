@@ -69,7 +69,7 @@ void TAboutBox::Costruisci() {
     auto* ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
     ProgramIcon->setGeometry(55, 5, 281, 71);
-    ProgramIcon->setPixmap(DisegnoProgramIcon());
+    ProgramIcon->setPixmap(DisegnoResistoreGrande());
     ProgramIcon->setScaledContents(true);
     Etichetta(Panel1, QStringLiteral("Calcolatrice per codice a colori"), "Calc1", {5, 75, 381, 32},
               FontClassico("Comic Sans MS", 23, true), Qt::red);
