@@ -14,21 +14,21 @@ namespace tarvelo {
 namespace {
 
 // The cheapest window that still keeps the texts the engine reads back.
-class NullWindow final : public WindowOps {
+class FinestraNulla final : public WindowOps {
 public:
-    std::array<std::string, NumeroEdit> texts{"1.0 W", "20%", ""};
+    std::array<std::string, NumeroEdit> testi{"1.0 W", "20%", ""};
     void SetBandColour(Band, std::uint32_t colour) override { benchmark::DoNotOptimize(colour); }
     void SetBandPresent(Band) override {}
     void SetBandAbsent(Band) override {}
     void SetBandOutline(Band, bool) override {}
-    [[nodiscard]] std::string GetEditText(Edit e) const override { return texts[static_cast<std::size_t>(Indice(e))]; }
-    void SetEditText(Edit e, std::string_view t) override { texts[static_cast<std::size_t>(Indice(e))] = t; }
+    [[nodiscard]] std::string GetEditText(Edit e) const override { return testi[static_cast<std::size_t>(Indice(e))]; }
+    void SetEditText(Edit e, std::string_view t) override { testi[static_cast<std::size_t>(Indice(e))] = t; }
     void ShowError(std::string_view, std::string_view) override {}
 };
 
 void BM_ValoreStdVicino(benchmark::State& state) {
     BandState s;
-    NullWindow w;
+    FinestraNulla w;
     double v = 4800.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ValoreStdVicino(s, w, v, 0.5));
@@ -38,8 +38,8 @@ void BM_ValoreStdVicino(benchmark::State& state) {
 BENCHMARK(BM_ValoreStdVicino);
 
 void BM_LeggiValore(benchmark::State& state) {
-    NullWindow w;
-    w.texts = {" 4.75 KW", "0.25%", "50ppm"};
+    FinestraNulla w;
+    w.testi = {" 4.75 KW", "0.25%", "50ppm"};
     for (auto _ : state) benchmark::DoNotOptimize(LeggiValore(w));
 }
 BENCHMARK(BM_LeggiValore);
@@ -57,21 +57,21 @@ BENCHMARK(BM_FormattaValore);
 
 void BM_ConvertiValore(benchmark::State& state) {
     BandState s;
-    NullWindow w;
+    FinestraNulla w;
     for (auto _ : state) {
-        w.texts = {"4800", "1%", "50"};
+        w.testi = {"4800", "1%", "50"};
         ConvertiValore(s, w);
     }
 }
 BENCHMARK(BM_ConvertiValore);
 
-void BM_BandPressWithRecalculation(benchmark::State& state) {
+void BM_Banda1MouseDownConRicalcolo(benchmark::State& state) {
     BandState s;
     s.RicalcoloAuto = true;
-    NullWindow w;
+    FinestraNulla w;
     for (auto _ : state) Banda1MouseDown(s, w, MouseButton::Left);
 }
-BENCHMARK(BM_BandPressWithRecalculation);
+BENCHMARK(BM_Banda1MouseDownConRicalcolo);
 
 }  // namespace
 }  // namespace tarvelo
