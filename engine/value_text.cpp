@@ -100,7 +100,7 @@ std::optional<double> LeggiResistenza(std::string v) {
     }
     const bool prefisso = lettera != std::string::npos;
     // An R after the ohm sign stands where everything is dropped anyway.
-    if (!prefisso) lettera = v.substr(0, v.find('W')).find('R');
+    if (!prefisso) lettera = std::string_view(v).substr(0, v.find('W')).find('R');
     if (lettera == std::string::npos) return LeggiNumero(TogliSimboli(std::move(v)));
 
     if (const auto n = CodiceLettera(v, lettera, fattore)) return n;
@@ -186,14 +186,13 @@ std::optional<std::int16_t> LeggiIntero(std::string_view t) {
 
 std::string TogliSimboli(std::string testo) {
     if (const auto w = testo.find('W'); w != std::string::npos) testo.erase(w);
-    std::erase(testo, ' ');
-    std::erase(testo, '%');
+    std::erase_if(testo, [](char c) { return c == ' ' || c == '%'; });
     if (const auto p = testo.find(Ppm); p != std::string::npos) testo.erase(p);
     return testo;
 }
 
 Letti LeggiValore(const WindowOps& w) {
-    const auto v = VirgolaDecimale(w.GetEditText(Edit::Value));
+    auto v = VirgolaDecimale(w.GetEditText(Edit::Value));
     const auto t = VirgolaDecimale(TogliSimboli(w.GetEditText(Edit::Toll)));
     const std::string c = TogliSimboli(w.GetEditText(Edit::CoeffT));
 
@@ -206,7 +205,7 @@ Letti LeggiValore(const WindowOps& w) {
     if (!c.empty()) r.coefficiente = LeggiIntero(c).value_or(std::int16_t{0});
 
     // Not read is not finite either.
-    const double valore = v ? LeggiResistenza(*v).value_or(std::numeric_limits<double>::quiet_NaN())
+    const double valore = v ? LeggiResistenza(std::move(*v)).value_or(std::numeric_limits<double>::quiet_NaN())
                             : std::numeric_limits<double>::quiet_NaN();
     if (!std::isfinite(valore)) {
         r.stato = 1;
