@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace tarvelo {
@@ -12,6 +13,38 @@ namespace tarvelo {
 namespace {
 constexpr int DecadeDiZero = -9999;
 constexpr int DecadeDiInfinito = 9999;
+
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> PotenzeEsatte{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The 15 digits of a positive value that needs no more than 15 to be written,
+// found without printing it: m, 15 digits, and the decade e of its first, such
+// that m times 10^(e-14) reads back as the value. The check is exact (m and
+// the power are exact, and one multiplication or division rounds once), and
+// no two texts of at most 15 digits read as the same double, so m is the
+// shortest text that reads back, padded with zeros. False for a value that
+// needs more digits or lies too far from 1: then it is printed.
+bool QuindiciCifre(double a, std::int64_t& m, int& e) {
+    int b = 0;
+    std::frexp(a, &b);  // 2^(b-1) <= a < 2^b
+    // log10(2^(b-1)) rounded down: the decade or one below it.
+    e = static_cast<int>(std::floor((b - 1) * 0.30102999566398));
+    for (int prova = 0; prova < 2; ++prova) {
+        const int k = 14 - e;
+        if (k < -22 || k > 22) return false;
+        const double p = PotenzeEsatte[static_cast<std::size_t>(k < 0 ? -k : k)];
+        const double r = std::nearbyint(k >= 0 ? a * p : a / p);
+        if (r >= 1e15) {
+            ++e;
+            continue;
+        }
+        if (r < 1e14 || (k >= 0 ? r / p : r * p) != a) return false;
+        m = static_cast<std::int64_t>(r);
+        return true;
+    }
+    return false;
+}
 }  // namespace
 
 Decimale::Decimale(double v) {
@@ -24,6 +57,21 @@ Decimale::Decimale(double v) {
         zero_ = false;
         esponente_ = DecadeDiInfinito;
         cifre_.fill('9');
+        return;
+    }
+    std::int64_t m = 0;
+    int e = 0;
+    if (QuindiciCifre(std::fabs(v), m, e)) {
+        // Two halves, so that each digit costs one small division.
+        auto basse = static_cast<std::uint32_t>(m % 100'000'000);
+        auto alte = static_cast<std::uint32_t>(m / 100'000'000);
+        for (std::size_t i = cifre_.size(); i-- > 0;) {
+            std::uint32_t& parte = i >= cifre_.size() - 8 ? basse : alte;
+            cifre_[i] = static_cast<char>('0' + parte % 10);
+            parte /= 10;
+        }
+        esponente_ = e;
+        zero_ = false;
         return;
     }
     // The shortest decimal that reads back as v: what one would type to get it.
@@ -86,7 +134,8 @@ std::string Decimale::Fisso(int decimali, int spostamento) const {
     // Leading zeros go, but one digit stays before the point.
     const std::size_t minimo = static_cast<std::size_t>(decimali) + 1;
     std::size_t inizio = fine - minimo;
-    for (std::size_t i = 0; i < inizio; ++i) {
+    // Of the zeros in front, only the last can have taken a carry.
+    for (std::size_t i = std::min(inizio, inizioCifre - 1); i < inizio; ++i) {
         if (cifre[i] != '0') {
             inizio = i;
             break;

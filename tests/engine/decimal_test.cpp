@@ -2,6 +2,15 @@
 // Values seen as the decimal numbers they stand for.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "case_names.h"
 
 #include "decimal.h"
@@ -59,6 +68,77 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoFisso{"HalfOfLastUnit", 0.005, 2, 0, "0.01"}, CasoFisso{"Zero", 0.0, 1, 0, "0.0"},
                     CasoFisso{"Negative", -47.5, 0, 0, "-48"}, CasoFisso{"BigWithZeros", 82e9, 0, -9, "82"}),
     NomeDelCaso{});
+
+// The 15 digits and the decade as printing gives them: the shortest text
+// that reads back, rounded to 15 digits with halves up.
+struct Stampa {
+    std::string cifre;
+    int decade = 0;
+};
+
+Stampa Stampata(double v) {
+    std::array<char, 32> buf{};
+    const auto fine =
+        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(v), std::chars_format::scientific).ptr;
+    const std::string testo(buf.data(), fine);
+    const auto e = testo.find('e');
+    std::string cifre;
+    for (std::size_t i = 0; i < e; ++i) {
+        if (testo[i] != '.') cifre += testo[i];
+    }
+    Stampa s{cifre, std::stoi(testo.substr(e + 1))};
+    s.cifre.resize(std::max<std::size_t>(cifre.size(), 16), '0');
+    const bool suPiu = s.cifre[15] >= '5';
+    s.cifre.resize(15);
+    if (suPiu) {
+        std::size_t i = 15;
+        while (i > 0 && s.cifre[i - 1] == '9') s.cifre[--i] = '0';
+        if (i == 0) {
+            s.cifre[0] = '1';
+            ++s.decade;
+        } else {
+            ++s.cifre[i - 1];
+        }
+    }
+    return s;
+}
+
+// Typed values, table values times powers of ten, values with the bias the
+// conversions add, sums that miss their digits, and doubles of every kind.
+std::vector<double> ValoriDiProva() {
+    std::mt19937_64 rng(20'241'229);
+    std::vector<double> v;
+    for (int i = 0; i < 40'000; ++i) {
+        const int cifre = 1 + static_cast<int>(rng() % 17);
+        std::string testo =
+            std::to_string(rng() % 100'000'000'000'000'000ULL).substr(0, static_cast<std::size_t>(cifre));
+        testo += "e" + std::to_string(static_cast<int>(rng() % 60) - 30);
+        double x = 0;
+        std::from_chars(testo.data(), testo.data() + testo.size(), x);
+        v.push_back(x);
+        v.push_back(x + 0.00001);
+        v.push_back(x * 1.37);
+        v.push_back(std::bit_cast<double>((rng() >> 2) | 0x3000'0000'0000'0000ULL));  // 1e-77 to 1e77
+    }
+    for (const double m : {100.0, 470.0, 999.0, 1000.0, 0.1, 0.3, 0.7, 9.999999999999999}) {
+        for (int e = -25; e <= 25; ++e) v.push_back(m * std::pow(10.0, e));
+    }
+    v.push_back(0.1 + 0.2);
+    v.push_back(999'999'999'999'999.0);
+    v.push_back(9'999'999'999'999'999.0);
+    return v;
+}
+
+TEST(Decimale, HasTheDigitsAndDecadeThatPrintingGives) {
+    for (const double v : ValoriDiProva()) {
+        const Decimale d(v);
+        const Stampa s = Stampata(v);
+        std::string cifre = d.Fisso(14, -d.Decade());
+        cifre.erase(1, 1);  // the point
+        ASSERT_EQ(d.Decade(), s.decade) << v;
+        ASSERT_EQ(cifre, s.cifre) << v;
+    }
+}
 
 TEST(Normalizza, BringsAValueBackOntoItsDigits) {
     EXPECT_EQ(Normalizza(0.1 * 3), 0.3);
