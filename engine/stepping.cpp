@@ -38,9 +38,11 @@ void PassoToll(BandState& s, WindowOps& w) {
     if (Minore(v, 1.0) && l.tolleranza < SogliaQuattroBande) v = 1.0;
     // Nothing to snap (a value of zero or less at 5% or more), or a value the
     // code cannot show: Value and the bands stay as they are.
-    const auto vicino = CercaValoreStd(v, IndiceToll(l.tolleranza));
+    const int t = IndiceToll(l.tolleranza);
+    const auto vicino = CercaValoreStd(v, t);
     if (!vicino || !CodiceMostrabile(vicino->valore, l.tolleranza)) return;
-    v = ValoreStdVicino(s, w, v, l.tolleranza);
+    // What ValoreStdVicino would find again.
+    if (t >= 0) v = AdottaValoreStd(s, w, l.tolleranza, *vicino);
     ValoreAColori(s, w, v, l.tolleranza, l.coefficiente);
     w.SetEditText(Edit::Value, FormattaValore(s, v));
     RiordinaCoeffT(s, w);
@@ -64,7 +66,7 @@ void PassoCoeffT(BandState& s, WindowOps& w) {
         s.IdxToll = 2;
         s.IdxBanda5 = 2;
     }
-    const double v = ValoreStdVicino(s, w, l.valore, tolleranza);
+    const double v = AdottaValoreStd(s, w, tolleranza, *vicino);
     ValoreAColori(s, w, v, tolleranza, l.coefficiente);
     w.SetEditText(Edit::Toll, TestiToll[static_cast<std::size_t>(CercaToll(w, tolleranza))]);
     w.SetEditText(Edit::Value, FormattaValore(s, v));
