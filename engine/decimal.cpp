@@ -14,10 +14,6 @@ namespace {
 constexpr int DecadeDiZero = -9999;
 constexpr int DecadeDiInfinito = 9999;
 
-// The powers of ten that a double holds exactly.
-constexpr std::array<double, 23> PotenzeEsatte{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                               1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 // The 15 digits of a positive value that needs no more than 15 to be written,
 // found without printing it: m, 15 digits, and the decade e of its first, such
 // that m times 10^(e-14) reads back as the value. The check is exact (m and

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -53,6 +54,28 @@ long LeggiEsponente(std::string_view cifre, bool negativo) {
         }
     }
     return negativo ? -e : e;
+}
+
+// The number intero.frazione times 10^esponente when it has at most 15
+// significant digits and the power of ten is exact: then one multiplication
+// or division of two exact numbers, rounded once to the nearest, is the very
+// double that from_chars gives. Nothing otherwise.
+std::optional<double> Esatto(std::string_view intero, std::string_view frazione, long esponente) {
+    constexpr int MassimoCifre = 15;
+    std::uint64_t m = 0;
+    int cifre = 0;
+    for (const std::string_view parte : {intero, frazione}) {
+        for (const char c : parte) {
+            if (m != 0 || c != '0') ++cifre;
+            m = m * 10 + static_cast<std::uint64_t>(c - '0');
+            if (cifre > MassimoCifre) return std::nullopt;
+        }
+    }
+    const long e = esponente - static_cast<long>(frazione.size());
+    if (e < -22 || e > 22) return std::nullopt;
+    const double p = PotenzeEsatte[static_cast<std::size_t>(e < 0 ? -e : e)];
+    const auto n = static_cast<double>(m);
+    return e < 0 ? n / p : n * p;
 }
 
 constexpr std::string_view Ppm = "ppm";
@@ -157,6 +180,7 @@ std::optional<double> LeggiNumero(std::string_view t) {
     if (*guida + esponente < -400) return negativo ? -0.0 : 0.0;
     if (*guida + esponente > 400) return std::nullopt;
 
+    if (const auto v = Esatto(intero, frazione, esponente)) return negativo ? -*v : *v;
     // The grammar is checked above, the range roughly too: from_chars only
     // converts what follows the sign, a form it surely takes.
     const char* inizio = t.data() + inizioIntero;

@@ -7,6 +7,11 @@
 
 namespace tarvelo {
 
+// The powers of ten that a double holds exactly.
+inline constexpr std::array<double, 23> PotenzeEsatte{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // Decisions on a value (its decade, its leading digits, a limit such as 1 or
 // 10^9) are taken on its decimal form rounded to 15 significant digits, so that
 // a value typed as text, or built as a table entry times a power of ten, is

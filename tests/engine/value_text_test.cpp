@@ -4,7 +4,12 @@
 
 #include "case_names.h"
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "fake_window.h"
 #include "value_text.h"
@@ -47,6 +52,31 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoNumero{"HugeExponent", "1E99999999999999999999", std::nullopt},
                     CasoNumero{"LargestDouble", "1.7E308", 1.7e308}, CasoNumero{"Slash", "1/2", std::nullopt}),
     NomeDelCaso{});
+
+// Every text of the grammar reads as the double that from_chars, which rounds
+// correctly, makes of it: short and long mantissas, leading and trailing
+// zeros, exponents near and far.
+TEST(LeggiNumero, ReadsTheCorrectlyRoundedDouble) {
+    std::mt19937_64 rng(47);
+    const auto cifre = [&](std::uint64_t quante) {
+        std::string s;
+        for (std::uint64_t i = 0; i < quante; ++i) s += static_cast<char>('0' + rng() % 10);
+        return s;
+    };
+    for (int i = 0; i < 100'000; ++i) {
+        std::string testo = cifre(rng() % 12);
+        if (rng() % 2 != 0) testo += "." + cifre(rng() % 12);
+        if (testo.empty() || testo == ".") testo += "7";
+        if (rng() % 3 == 0) testo += "e" + std::to_string(static_cast<int>(rng() % 70) - 35);
+        double atteso = 0;
+        const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), atteso);
+        ASSERT_EQ(errore, std::errc{}) << testo;
+        ASSERT_EQ(fine, testo.data() + testo.size()) << testo;
+        const auto letto = LeggiNumero(testo);
+        ASSERT_TRUE(letto.has_value()) << testo;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*letto), std::bit_cast<std::uint64_t>(atteso)) << testo;
+    }
+}
 
 TEST(LeggiIntero, ReadsSixteenBitWholeNumbersOnly) {
     EXPECT_EQ(LeggiIntero("50"), std::int16_t{50});
