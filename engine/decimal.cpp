@@ -3,6 +3,7 @@
 #include "decimal.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -22,11 +23,11 @@ constexpr int DecadeDiInfinito = 9999;
 // shortest text that reads back, padded with zeros. False for a value that
 // needs more digits or lies too far from 1: then it is printed.
 bool QuindiciCifre(double a, std::int64_t& m, int& e) {
-    int b = 0;
-    std::frexp(a, &b);  // 2^(b-1) <= a < 2^b
-    // log10(2^(b-1)) rounded down: the decade or one below it.
-    e = static_cast<int>(std::floor((b - 1) * 0.30102999566398));
-    for (int prova = 0; prova < 2; ++prova) {
+    // a = 1.f times 2^b for a normal a; log10(2) is a little more than
+    // 78913 / 2^18, so e starts at the decade or up to two below it.
+    const int b = static_cast<int>(std::bit_cast<std::uint64_t>(a) >> 52) - 1023;
+    e = (b * 78913) >> 18;
+    for (int prova = 0; prova < 3; ++prova) {
         const int k = 14 - e;
         if (k < -22 || k > 22) return false;
         const double p = PotenzeEsatte[static_cast<std::size_t>(k < 0 ? -k : k)];
@@ -40,6 +41,26 @@ bool QuindiciCifre(double a, std::int64_t& m, int& e) {
         return true;
     }
     return false;
+}
+
+// "00" to "99", so that digits are written two at a time.
+constexpr auto Coppie = [] {
+    std::array<char, 200> c{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        c[2 * i] = static_cast<char>('0' + i / 10);
+        c[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return c;
+}();
+
+// The last `quante` digits of n, written into the characters that end at fine.
+void ScriviCifre(std::uint32_t n, char* fine, int quante) {
+    for (; quante >= 2; quante -= 2, n /= 100) {
+        const std::size_t c = 2 * (n % 100);
+        *--fine = Coppie[c + 1];
+        *--fine = Coppie[c];
+    }
+    if (quante > 0) *--fine = static_cast<char>('0' + n % 10);
 }
 }  // namespace
 
@@ -58,14 +79,11 @@ Decimale::Decimale(double v) {
     std::int64_t m = 0;
     int e = 0;
     if (QuindiciCifre(std::fabs(v), m, e)) {
-        // Two halves, so that each digit costs one small division.
-        auto basse = static_cast<std::uint32_t>(m % 100'000'000);
-        auto alte = static_cast<std::uint32_t>(m / 100'000'000);
-        for (std::size_t i = cifre_.size(); i-- > 0;) {
-            std::uint32_t& parte = i >= cifre_.size() - 8 ? basse : alte;
-            cifre_[i] = static_cast<char>('0' + parte % 10);
-            parte /= 10;
-        }
+        // In two halves, each of which a 32-bit division takes apart.
+        constexpr std::int64_t Meta = 100'000'000;
+        char* fine = cifre_.data() + cifre_.size();
+        ScriviCifre(static_cast<std::uint32_t>(m % Meta), fine, 8);
+        ScriviCifre(static_cast<std::uint32_t>(m / Meta), fine - 8, Cifre - 8);
         esponente_ = e;
         zero_ = false;
         return;
