@@ -33,9 +33,10 @@ void ColoriAValore(BandState& s, WindowOps& w) {
         const std::int16_t c =
             CoefficienteDisegnato(s.IdxBanda6) ? NumeriCoeffT()[static_cast<std::size_t>(s.IdxBanda6)] : std::int16_t{-1};
         const auto vicino = CercaValoreStd(v, s.IdxBanda5);
-        if (vicino && CodiceMostrabile(vicino->valore, t)) {
+        const Cifre codice = vicino ? CifreDelValore(vicino->valore) : Cifre{};
+        if (vicino && Mostrabile(codice, t)) {
             v = AdottaValoreStd(s, w, t, *vicino);
-            ValoreAColori(s, w, v, t, c);
+            ValoreAColori(s, w, codice, t, c);
         }
     }
 

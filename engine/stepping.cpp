@@ -40,10 +40,12 @@ void PassoToll(BandState& s, WindowOps& w) {
     // code cannot show: Value and the bands stay as they are.
     const int t = IndiceToll(l.tolleranza);
     const auto vicino = CercaValoreStd(v, t);
-    if (!vicino || !CodiceMostrabile(vicino->valore, l.tolleranza)) return;
+    if (!vicino) return;
+    const Cifre codice = CifreDelValore(vicino->valore);
+    if (!Mostrabile(codice, l.tolleranza)) return;
     // What ValoreStdVicino would find again.
     if (t >= 0) v = AdottaValoreStd(s, w, l.tolleranza, *vicino);
-    ValoreAColori(s, w, v, l.tolleranza, l.coefficiente);
+    ValoreAColori(s, w, t >= 0 ? codice : CifreDelValore(v), l.tolleranza, l.coefficiente);
     w.SetEditText(Edit::Value, FormattaValore(s, v));
     RiordinaCoeffT(s, w);
 }
@@ -61,13 +63,15 @@ void PassoCoeffT(BandState& s, WindowOps& w) {
     const int t = IndiceToll(tolleranza);
     if (t < 0) return;  // 2% or less but none of the ten: nothing to snap to
     const auto vicino = CercaValoreStd(l.valore, t);
-    if (!vicino || !CodiceMostrabile(vicino->valore, tolleranza)) return;
+    if (!vicino) return;
+    const Cifre codice = CifreDelValore(vicino->valore);
+    if (!Mostrabile(codice, tolleranza)) return;
     if (l.tolleranza > TollMassima) {
         s.IdxToll = 2;
         s.IdxBanda5 = 2;
     }
     const double v = AdottaValoreStd(s, w, tolleranza, *vicino);
-    ValoreAColori(s, w, v, tolleranza, l.coefficiente);
+    ValoreAColori(s, w, codice, tolleranza, l.coefficiente);
     w.SetEditText(Edit::Toll, TestiToll[static_cast<std::size_t>(CercaToll(w, tolleranza))]);
     w.SetEditText(Edit::Value, FormattaValore(s, v));
 }
@@ -115,13 +119,15 @@ void BPrevValClick(BandState& s, WindowOps& w) {
         return r;
     };
     v = passo(DecadeDelPasso(v));
-    if (!CodiceMostrabile(v, l.tolleranza)) {
+    Cifre codice = CifreDelValore(v);
+    if (!Mostrabile(codice, l.tolleranza)) {
         // Below the lowest value (a wrap from just above it) or above what the
         // code can show: the highest value of the range.
         s.IdxSerie = static_cast<std::int16_t>(n - 1);
         v = passo(9);
+        codice = CifreDelValore(v);
     }
-    if (!ValoreAColori(s, w, v, l.tolleranza, l.coefficiente)) return;
+    if (!ValoreAColori(s, w, codice, l.tolleranza, l.coefficiente)) return;
     ScriviTesti(s, w, t, v);
 }
 

@@ -20,14 +20,26 @@ constexpr std::string_view ValoreNonValido = "Valore non valido!";
 constexpr std::string_view TolleranzaNonValida = "Tolleranza non valida!";
 constexpr std::string_view CoefficienteNonValido = "Coefficiente di temperatura non valido!";
 
-// The value times 100 with two decimals, rounded: its first characters are
-// the digits of the code, and the length of its integer part gives the decade,
-// so that digits and multiplier always come from the same rounding.
-struct Cifre {
-    std::array<std::int16_t, 3> cifra{};
-    int decade = 0;  // decade of the rounded value
-    bool valide = false;
-};
+std::int16_t MoltiplicatoreDiDecade(int decade, bool treCifre) {
+    const int m = decade - (treCifre ? 2 : 1);  // power of ten of the multiplier
+    if (m <= -2) return 10;                     // silver, x0.01
+    if (m == -1) return 11;                     // gold, x0.1
+    return static_cast<std::int16_t>(m > 9 ? 9 : m);
+}
+
+// The value's message first, with why, then the tolerance's.
+void Rifiuta(WindowOps& w, std::optional<Rifiuto> valore, double tollLetta, bool tolleranza) {
+    if (valore) {
+        w.ShowError(ValoreNonValido, SpiegaValore(*valore, tollLetta));
+        w.SetEditText(Edit::Value, "");
+    }
+    if (tolleranza) {
+        w.ShowError(TolleranzaNonValida, SpiegaToll());
+        w.SetEditText(Edit::Toll, "");
+    }
+}
+
+}  // namespace
 
 Cifre CifreDelValore(double valore) {
     Cifre c;
@@ -49,32 +61,11 @@ Cifre CifreDelValore(double valore) {
     return c;
 }
 
-std::int16_t MoltiplicatoreDiDecade(int decade, bool treCifre) {
-    const int m = decade - (treCifre ? 2 : 1);  // power of ten of the multiplier
-    if (m <= -2) return 10;                     // silver, x0.01
-    if (m == -1) return 11;                     // gold, x0.1
-    return static_cast<std::int16_t>(m > 9 ? 9 : m);
-}
-
-// The value's message first, with why, then the tolerance's.
-void Rifiuta(WindowOps& w, std::optional<Rifiuto> valore, double tollLetta, bool tolleranza) {
-    if (valore) {
-        w.ShowError(ValoreNonValido, SpiegaValore(*valore, tollLetta));
-        w.SetEditText(Edit::Value, "");
-    }
-    if (tolleranza) {
-        w.ShowError(TolleranzaNonValida, SpiegaToll());
-        w.SetEditText(Edit::Toll, "");
-    }
-}
-
 bool Mostrabile(const Cifre& c, double tolleranza) {
     if (!c.valide) return false;
     const int minima = tolleranza >= SogliaQuattroBande ? -1 : 0;
     return c.decade >= minima && c.decade <= 10;
 }
-
-}  // namespace
 
 bool CodiceMostrabile(double valore, double tolleranza) {
     return Mostrabile(CifreDelValore(valore), tolleranza);
@@ -85,7 +76,10 @@ std::int16_t IndiceMoltiplicatore(double valore, double tolleranza) {
 }
 
 bool ValoreAColori(BandState& s, WindowOps& w, double valore, double tolleranza, std::int16_t coefficiente) {
-    const Cifre c = CifreDelValore(valore);
+    return ValoreAColori(s, w, CifreDelValore(valore), tolleranza, coefficiente);
+}
+
+bool ValoreAColori(BandState& s, WindowOps& w, const Cifre& c, double tolleranza, std::int16_t coefficiente) {
     if (!Mostrabile(c, tolleranza)) return false;
     const bool treCifre = tolleranza < SogliaQuattroBande;
     const bool tollNota = IndiceToll(tolleranza) >= 0;
