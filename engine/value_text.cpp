@@ -209,8 +209,13 @@ std::optional<std::int16_t> LeggiIntero(std::string_view t) {
 }
 
 std::string TogliSimboli(std::string testo) {
-    if (const auto w = testo.find('W'); w != std::string::npos) testo.erase(w);
-    std::erase_if(testo, [](char c) { return c == ' ' || c == '%'; });
+    // One pass, in place: up to the ohm sign, without blanks and percent signs.
+    std::size_t n = 0;
+    for (const char c : testo) {
+        if (c == 'W') break;
+        if (c != ' ' && c != '%') testo[n++] = c;
+    }
+    testo.resize(n);
     if (const auto p = testo.find(Ppm); p != std::string::npos) testo.erase(p);
     return testo;
 }
