@@ -41,6 +41,11 @@ inline void Avanza(double& v) {
     v = v < 9e9 ? v * 1.37 : 0.2;
 }
 
+// What the steps start from: a value, a tolerance and a coefficient as typed.
+inline void TestiDelPasso(Banco& b) {
+    b.w.testi = {"4.7 KW", "1%", "50ppm"};
+}
+
 struct Operazione {
     const char* nome;
     void (*prepara)(Banco&);
@@ -75,26 +80,10 @@ inline constexpr std::array<Operazione, 10> Operazioni{{
     {"BM_ColoriAValore", [](Banco& b) { b.s.IdxBanda5 = 3; }, [](Banco& b) { ColoriAValore(b.s, b.w); }},
     {"BM_Banda1MouseDownConRicalcolo", [](Banco& b) { b.s.RicalcoloAuto = true; },
      [](Banco& b) { Banda1MouseDown(b.s, b.w, MouseButton::Left); }},
-    {"BM_BNextValClick",
-     [](Banco& b) {
-         b.w.testi = {"4.7 KW", "1%", "50ppm"};
-     },
-     [](Banco& b) { BNextValClick(b.s, b.w); }},
-    {"BM_BPrevValClick",
-     [](Banco& b) {
-         b.w.testi = {"4.7 KW", "1%", "50ppm"};
-     },
-     [](Banco& b) { BPrevValClick(b.s, b.w); }},
-    {"BM_TollDownClick",
-     [](Banco& b) {
-         b.w.testi = {"4.7 KW", "1%", "50ppm"};
-     },
-     [](Banco& b) { TollDownClick(b.s, b.w); }},
-    {"BM_CTDownClick",
-     [](Banco& b) {
-         b.w.testi = {"4.7 KW", "1%", "50ppm"};
-     },
-     [](Banco& b) { CTDownClick(b.s, b.w); }},
+    {"BM_BNextValClick", TestiDelPasso, [](Banco& b) { BNextValClick(b.s, b.w); }},
+    {"BM_BPrevValClick", TestiDelPasso, [](Banco& b) { BPrevValClick(b.s, b.w); }},
+    {"BM_TollDownClick", TestiDelPasso, [](Banco& b) { TollDownClick(b.s, b.w); }},
+    {"BM_CTDownClick", TestiDelPasso, [](Banco& b) { CTDownClick(b.s, b.w); }},
 }};
 
 }  // namespace tarvelo::bench
