@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 // The registration function lives in the global namespace.
-static void RegistraRisorse() { Q_INIT_RESOURCE(finestre); }
+static void RegistraRisorse() { Q_INIT_RESOURCE(windows); }
 
 namespace tarvelo {
 
