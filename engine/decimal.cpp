@@ -55,6 +55,10 @@ constexpr auto Coppie = [] {
 
 // The last `quante` digits of n, written into the characters that end at fine.
 void ScriviCifre(std::uint32_t n, char* fine, int quante) {
+    if (n == 0) {
+        std::fill_n(fine - quante, quante, '0');
+        return;
+    }
     for (; quante >= 2; quante -= 2, n /= 100) {
         const std::size_t c = 2 * (n % 100);
         *--fine = Coppie[c + 1];

@@ -138,10 +138,10 @@ std::optional<double> LeggiResistenza(std::string v) {
 }  // namespace
 
 std::optional<std::string> VirgolaDecimale(std::string testo) {
-    const auto virgole = std::count(testo.begin(), testo.end(), ',');
-    if (virgole == 0) return testo;
-    if (virgole > 1 || testo.find('.') != std::string::npos) return std::nullopt;
-    std::replace(testo.begin(), testo.end(), ',', '.');
+    const auto virgola = testo.find(',');
+    if (virgola == std::string::npos) return testo;
+    if (testo.find(',', virgola + 1) != std::string::npos || testo.find('.') != std::string::npos) return std::nullopt;
+    testo[virgola] = '.';
     return testo;
 }
 
@@ -210,12 +210,11 @@ std::optional<std::int16_t> LeggiIntero(std::string_view t) {
 
 std::string TogliSimboli(std::string testo) {
     // One pass, in place: up to the ohm sign, without blanks and percent signs.
-    std::size_t n = 0;
-    for (const char c : testo) {
-        if (c == 'W') break;
-        if (c != ' ' && c != '%') testo[n++] = c;
+    char* scritto = testo.data();
+    for (const char* c = testo.data(); c != testo.data() + testo.size() && *c != 'W'; ++c) {
+        if (*c != ' ' && *c != '%') *scritto++ = *c;
     }
-    testo.resize(n);
+    testo.resize(static_cast<std::size_t>(scritto - testo.data()));
     if (const auto p = testo.find(Ppm); p != std::string::npos) testo.erase(p);
     return testo;
 }
