@@ -216,6 +216,17 @@ Letti LeggiValore(const WindowOps& w) {
     return r;
 }
 
+std::optional<double> LeggiTestoValore(std::string testo) {
+    for (char& c : testo) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    const auto v = VirgolaDecimale(std::move(testo));
+    if (!v) return std::nullopt;
+    const auto valore = LeggiResistenza(*v);
+    if (!valore || !std::isfinite(*valore)) return std::nullopt;
+    return valore;
+}
+
 std::string FormattaValore(const BandState& s, double valore) {
     static constexpr std::array<std::string_view, 4> Suffissi{" W", " KW", " MW", " GW"};
     const Decimale d(valore);

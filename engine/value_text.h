@@ -44,6 +44,11 @@ struct Letti {
 // decimal comma. An unreadable tolerance reads as 0, a coefficient as 0.
 Letti LeggiValore(const WindowOps& w);
 
+// A value text read as LeggiValore reads Value, whose edit turns every letter
+// into a capital as it is typed: "4k7", "0,47" and "470R" all read. Nothing
+// for an unreadable text.
+std::optional<double> LeggiTestoValore(std::string testo);
+
 // The canonical text of a resistance: " 47 KW", "4.75 MW", "0.47 W". Two
 // significant digits without band 4, three with it.
 std::string FormattaValore(const BandState& s, double valore);
