@@ -21,6 +21,7 @@
 #include "qt_window_ops.h"
 
 class QAction;
+class QMenuBar;
 class QLabel;
 class QPushButton;
 
@@ -39,6 +40,7 @@ struct FinestreSecondarie {
     FinestraSecondaria* HelpForm = nullptr;
     FinestraSecondaria* CodCol = nullptr;
     FinestraSecondaria* GNULicFrm = nullptr;
+    FinestraSecondaria* FrCombinazioni = nullptr;
 };
 
 class TMainForm : public QMainWindow {
@@ -50,6 +52,8 @@ public:
     void ImpostaFinestre(const FinestreSecondarie& finestre) { secondarie_ = finestre; }
 
     [[nodiscard]] const BandState& Stato() const { return motore_->Stato(); }
+    // The value and series that the combinations window takes, through the engine.
+    [[nodiscard]] Calcolatrice::Resistore DalResistore() const { return motore_->DalResistore(); }
     // The client area under the menu bar, the parent of every control.
     [[nodiscard]] QWidget* Client() const { return client_; }
     // The controls in creation order, which is also their stacking order.
@@ -62,6 +66,7 @@ protected:
 private:
     void CreaControlli();
     void CreaMenu();
+    void CreaMenuStrumenti(QMenuBar* barra);
     void Collega();
     void FormCreate();
     void FormResize();

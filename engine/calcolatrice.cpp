@@ -4,7 +4,9 @@
 
 #include "band_editing.h"
 #include "colours_to_value.h"
+#include "combinations.h"
 #include "stepping.h"
+#include "value_text.h"
 #include "value_to_colours.h"
 
 namespace tarvelo {
@@ -50,6 +52,10 @@ void Calcolatrice::EditKeyPress(Edit) {
 void Calcolatrice::SoloStdClick() {
     s_.SoloStandard = !s_.SoloStandard;
     ConvertiValore(s_, w_);
+}
+
+Calcolatrice::Resistore Calcolatrice::DalResistore() const {
+    return {w_.GetEditText(Edit::Value), SerieDellaToll(IndiceToll(LeggiValore(w_).tolleranza))};
 }
 
 void Calcolatrice::AutRicClick() {

@@ -2,6 +2,8 @@
 // The engine as one object: the band state and one method per user event.
 #pragma once
 
+#include <string>
+
 #include "band_state.h"
 #include "window_ops.h"
 
@@ -42,6 +44,15 @@ public:
     // The two options: each flips; "Mostra solo valori standard" also converts.
     void SoloStdClick();
     void AutRicClick();
+
+    // What the combinations window's "Dal resistore" takes: the text of
+    // Value, and the place among the series of the combinations search of
+    // the series of the tolerance in Toll (-1 for none of the ten).
+    struct Resistore {
+        std::string valore;
+        int serie;
+    };
+    [[nodiscard]] Resistore DalResistore() const;
 
     [[nodiscard]] const BandState& Stato() const { return s_; }
 

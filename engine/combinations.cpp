@@ -256,4 +256,9 @@ std::string ColoriParte(double valore, int serie) {
     return colori;
 }
 
+std::string DescriviParte(double valore, int serie) {
+    const std::string colori = ColoriParte(valore, serie);
+    return TestoParte(valore) + ": " + (colori.empty() ? std::string("senza codice a colori") : colori);
+}
+
 }  // namespace tarvelo

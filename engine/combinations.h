@@ -72,4 +72,7 @@ std::string TestoIntervallo(const Combinazione& c, int serie);
 // them: "giallo, viola, rosso, oro"; empty when the code cannot show it.
 std::string ColoriParte(double valore, int serie);
 
+// A part and its code: "4.7 KW: giallo, viola, rosso, oro".
+std::string DescriviParte(double valore, int serie);
+
 }  // namespace tarvelo

@@ -21,7 +21,7 @@ private Q_SLOTS:
         QStringList titoli;
         for (int i = 0; i < n->NumeroPagine(); ++i) titoli << n->Titolo(i);
         QCOMPARE(titoli, (QStringList{"Colori => Valore", "Valore => Colori", "Valore Precedente", "Valore Successivo",
-                                      "File", "Standard", "Opzioni", "Aiuto"}));
+                                      "File", "Standard", "Strumenti", "Opzioni", "Aiuto"}));
         QVERIFY(QTest::qWaitForWindowExposed(&app->HelpForm));
         const int opzioni = static_cast<int>(titoli.indexOf("Opzioni"));
         const QPoint dove = n->RettangoloScheda(opzioni).center();
@@ -73,17 +73,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("suSchede");  // the keys go to the tabs, else to the open page
         QTest::addColumn<int>("tasto");
         QTest::addColumn<int>("modificatori");
-        QTest::addColumn<QString>("dopo");   // from "File"
+        QTest::addColumn<QString>("dopo");  // from "File"
         QTest::newRow("Left") << true << int(Qt::Key_Left) << 0 << "Valore Successivo";
         QTest::newRow("Right") << true << int(Qt::Key_Right) << 0 << "Standard";
         QTest::newRow("Home") << true << int(Qt::Key_Home) << 0 << "Colori => Valore";
         QTest::newRow("End") << true << int(Qt::Key_End) << 0 << "Aiuto";
         QTest::newRow("Ctrl+Tab") << false << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "Standard";
-        QTest::newRow("Ctrl+Shift+Tab") << false << int(Qt::Key_Backtab)
-                                        << int(Qt::ControlModifier | Qt::ShiftModifier) << "Valore Successivo";
+        QTest::newRow("Ctrl+Shift+Tab") << false << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                        << "Valore Successivo";
         QTest::newRow("Ctrl+PageDown") << false << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << "Standard";
-        QTest::newRow("Ctrl+PageUp") << false << int(Qt::Key_PageUp) << int(Qt::ControlModifier)
-                                     << "Valore Successivo";
+        QTest::newRow("Ctrl+PageUp") << false << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << "Valore Successivo";
     }
 
     void helpTabsByKeys() {
@@ -136,7 +135,7 @@ private Q_SLOTS:
                 if (i->state().selected) scelte << i->text(QAccessible::Name);
             }
         }
-        QCOMPARE(schede.size(), 8);
+        QCOMPARE(schede.size(), n->NumeroPagine());
         for (int p = 0; p < n->NumeroPagine(); ++p) QVERIFY(schede.contains(n->Titolo(p)));
         QCOMPARE(scelte, QStringList{"File"});
         // Pressing a tab opens its page.
@@ -146,7 +145,8 @@ private Q_SLOTS:
         QCOMPARE(n->Titolo(n->Pagina()), prima->text(QAccessible::Name));
         QVERIFY(prima->state().selected);
         // Each page is named after its tab.
-        QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(6))->text(QAccessible::Name), QStringLiteral("Opzioni"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(7))->text(QAccessible::Name),
+                 QStringLiteral("Opzioni"));
     }
 
     void f1OpensTheHelp() {

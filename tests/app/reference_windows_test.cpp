@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "application.h"
-#include "windows_fixture.h"
 #include "classic_fonts.h"
 #include "edit.h"
 #include "gui_support.h"
 #include "series.h"
 #include "shape.h"
 #include "tabbed_notebook.h"
+#include "windows_fixture.h"
 
 using namespace tarvelo;
 
@@ -32,7 +32,7 @@ class ReferenceWindowsTest : public test::FinestreDiProva {
 private Q_SLOTS:
     void allHiddenAtStart() {
         for (QWidget* w : std::initializer_list<QWidget*>{&app->AboutBox, &app->FrStd, &app->HelpForm, &app->CodCol,
-                                                        &app->GNULicFrm}) {
+                                                          &app->GNULicFrm, &app->FrCombinazioni}) {
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         }
     }
@@ -41,11 +41,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QString>("titolo");
-        QTest::newRow("colour-code table") << "CodiceaColori2" << "CodCol" << "Codice a Colori per Resistori";
-        QTest::newRow("help") << "Aiuto2" << "HelpForm" << "Come usare Tarvelo";
-        QTest::newRow("about") << "Informazionisu2" << "AboutBox" << "Informazioni su Tarvelo";
-        QTest::newRow("licence") << "GNUPublicLicense1" << "GNULicFrm" << "GNU General Public License";
-        QTest::newRow("series viewer") << "SerieE12101" << "FrStd" << "Serie E12";
+        QTest::newRow("colour-code table") << "CodiceaColori2"
+                                           << "CodCol"
+                                           << "Codice a Colori per Resistori";
+        QTest::newRow("help") << "Aiuto2"
+                              << "HelpForm"
+                              << "Come usare Tarvelo";
+        QTest::newRow("about") << "Informazionisu2"
+                               << "AboutBox"
+                               << "Informazioni su Tarvelo";
+        QTest::newRow("licence") << "GNUPublicLicense1"
+                                 << "GNULicFrm"
+                                 << "GNU General Public License";
+        QTest::newRow("series viewer") << "SerieE12101"
+                                       << "FrStd"
+                                       << "Serie E12";
+        QTest::newRow("combinations") << "Combinazioni1"
+                                      << "FrCombinazioni"
+                                      << "Combinazioni serie/parallelo";
     }
 
     void menuShowsItsWindowOnce() {
@@ -77,17 +90,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<int>("tasto");
-        const std::pair<const char*, const char*> finestre[] = {{"CodiceaColori2", "CodCol"},
-                                                                 {"Aiuto2", "HelpForm"},
-                                                                 {"Informazionisu2", "AboutBox"},
-                                                                 {"GNUPublicLicense1", "GNULicFrm"},
-                                                                 {"SerieE12101", "FrStd"}};
+        const std::pair<const char*, const char*> finestre[] = {
+            {"CodiceaColori2", "CodCol"},       {"Aiuto2", "HelpForm"},   {"Informazionisu2", "AboutBox"},
+            {"GNUPublicLicense1", "GNULicFrm"}, {"SerieE12101", "FrStd"}, {"Combinazioni1", "FrCombinazioni"}};
         for (const auto& [voce, finestra] : finestre) {
             QTest::addRow("%s, Escape", finestra) << voce << finestra << int(Qt::Key_Escape);
         }
-        QTest::newRow("CodCol, Enter") << "CodiceaColori2" << "CodCol" << int(Qt::Key_Return);
-        QTest::newRow("FrStd, Enter") << "SerieE12101" << "FrStd" << int(Qt::Key_Return);
-        QTest::newRow("FrStd, keypad Enter") << "SerieE12101" << "FrStd" << int(Qt::Key_Enter);
+        QTest::newRow("CodCol, Enter") << "CodiceaColori2"
+                                       << "CodCol" << int(Qt::Key_Return);
+        QTest::newRow("FrStd, Enter") << "SerieE12101"
+                                      << "FrStd" << int(Qt::Key_Return);
+        QTest::newRow("FrStd, keypad Enter") << "SerieE12101"
+                                             << "FrStd" << int(Qt::Key_Enter);
     }
 
     void keysHide() {
@@ -177,15 +191,24 @@ private Q_SLOTS:
     void classicFacesAreInstalledFamilies_data() {
         QTest::addColumn<QString>("faccia");
         QTest::addColumn<QString>("famiglia");
-        QTest::newRow("System") << "System" << "Liberation Sans";
-        QTest::newRow("MS Sans Serif") << "MS Sans Serif" << "Liberation Sans";
-        QTest::newRow("Arial") << "Arial" << "Liberation Sans";
-        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-        QTest::newRow("Symbol") << "Symbol" << "Liberation Serif";
-        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
-        QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Neue";
-        QTest::newRow("Arial Rounded MT Bold") << "Arial Rounded MT Bold" << "Quicksand";
-        QTest::newRow("Poster Bodoni ATT") << "Poster Bodoni ATT" << "GFS BodoniClassic";
+        QTest::newRow("System") << "System"
+                                << "Liberation Sans";
+        QTest::newRow("MS Sans Serif") << "MS Sans Serif"
+                                       << "Liberation Sans";
+        QTest::newRow("Arial") << "Arial"
+                               << "Liberation Sans";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Symbol") << "Symbol"
+                                << "Liberation Serif";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
+        QTest::newRow("Comic Sans MS") << "Comic Sans MS"
+                                       << "Comic Neue";
+        QTest::newRow("Arial Rounded MT Bold") << "Arial Rounded MT Bold"
+                                               << "Quicksand";
+        QTest::newRow("Poster Bodoni ATT") << "Poster Bodoni ATT"
+                                           << "GFS BodoniClassic";
     }
 
     void classicFacesAreInstalledFamilies() {
@@ -212,8 +235,10 @@ private Q_SLOTS:
                 if (l->text().isEmpty() || l->wordWrap() || !l->isVisibleTo(w)) continue;
                 const int largo = QFontMetrics(l->font()).horizontalAdvance(l->text());
                 QVERIFY2(largo <= l->contentsRect().width(),
-                         qPrintable(QStringLiteral("%1/%2: \"%3\" is %4 wide in %5").arg(w->objectName(), l->objectName(),
-                                                                                      l->text()).arg(largo).arg(l->contentsRect().width())));
+                         qPrintable(QStringLiteral("%1/%2: \"%3\" is %4 wide in %5")
+                                        .arg(w->objectName(), l->objectName(), l->text())
+                                        .arg(largo)
+                                        .arg(l->contentsRect().width())));
             }
             for (const QPushButton* b : w->findChildren<QPushButton*>()) {
                 const int largo = QFontMetrics(b->font()).horizontalAdvance(b->text()) + b->iconSize().width();
@@ -226,7 +251,7 @@ private Q_SLOTS:
         Scegli("Aiuto2");
         Scegli("GNUPublicLicense1");
         QList<QPlainTextEdit*> memo = app->HelpForm.findChildren<QPlainTextEdit*>();
-        QCOMPARE(memo.size(), 8);
+        QCOMPARE(memo.size(), 9);
         memo << app->GNULicFrm.Testo();
         for (QPlainTextEdit* m : memo) {
             QVERIFY(m->isReadOnly());
@@ -270,13 +295,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<int>("idxToll");
-        QTest::newRow("E3") << "SerieE3" << "Serie E3" << 8;
-        QTest::newRow("E6") << "SerieE6" << "Serie E6" << 9;
-        QTest::newRow("E12") << "SerieE12101" << "Serie E12" << 0;
-        QTest::newRow("E24") << "SerieE2451" << "Serie E24" << 1;
-        QTest::newRow("E48") << "SerieE481" << "Serie E48" << 2;
-        QTest::newRow("E96") << "SerieE9621" << "Serie E96" << 3;
-        QTest::newRow("E192") << "Serie1" << "Serie E192" << 4;
+        QTest::newRow("E3") << "SerieE3"
+                            << "Serie E3" << 8;
+        QTest::newRow("E6") << "SerieE6"
+                            << "Serie E6" << 9;
+        QTest::newRow("E12") << "SerieE12101"
+                             << "Serie E12" << 0;
+        QTest::newRow("E24") << "SerieE2451"
+                             << "Serie E24" << 1;
+        QTest::newRow("E48") << "SerieE481"
+                             << "Serie E48" << 2;
+        QTest::newRow("E96") << "SerieE9621"
+                             << "Serie E96" << 3;
+        QTest::newRow("E192") << "Serie1"
+                              << "Serie E192" << 4;
     }
 
     void seriesViewer() {
