@@ -3,26 +3,28 @@
 //
 // With n parts, every network is found as one part or one pair of parts
 // joined to a partner looked up in a sorted list:
-//   two parts    a o b            partner b among the n parts
-//   three parts  a o (b o c)      for each pair (b, c), partner a among the parts
+//   two parts    a o b               partner b among the n parts
+//   three parts  a o (b o c)         for each pair (b, c), partner a among the parts
 //   four parts   (a o b) o (c o d)   for each pair, partner among the n^2 pairs
 //                a o (b o (c o d))   for each two parts (a, b), partner among the pairs
-// The pairs are sorted once by a radix sort of their values, and a partner is
-// found through an index of buckets on the value's leading bits, so the search
-// grows as n^2 log n for three parts and as n^2 log n for four (n^2 lookups,
-// each a logarithmic search in a bucket), never as n^4. From the place where
-// the exact partner would be, the neighbours are tried outwards on both sides
-// while they can still enter the list of the best: the network's value grows
-// with its partner's, so past the first one that cannot, none can.
+// The n^2 pairs are sorted once, dealt into buckets by their leading bits and
+// each bucket sorted on its own; a partner among them is found in its bucket
+// by a binary search, or by a place that only moves one way as the loop goes
+// on. So the search grows as n^2 for three parts and as n^2 log n for four,
+// never as n^4. From the place where the exact partner would be, the
+// neighbours are tried outwards on both sides while they can still enter the
+// list of the best: the network's value grows with its partner's, so past the
+// first one that cannot, none can.
 //
-// Exactness: the search computes in long double, whose 64-bit mantissa makes
-// a network's value good to a few units in 10^19, and rejects a network only
-// when it lies farther from the target than the worst kept by more than 10^-15
-// of the distances involved, a margin far wider than any rounding. Every
-// network that is kept, and every network that comes within that margin, is
-// ranked on its exact value: a fraction of natural numbers of any size built
-// from the table entries times powers of ten. So two networks of different
-// values are never ranked wrongly, and an exact hit is one.
+// Exactness: the many are screened in double precision, the few that pass in
+// long double, whose 64-bit mantissa makes a network's value good to a few
+// units in 10^19. A network is rejected only when its value lies outside the
+// values as near the target as the worst one kept, by more than 10^-12 of the
+// values involved (10^-15 in long double), a margin far wider than any
+// rounding. Every network that is kept, and every one that comes within that
+// margin, is ranked on its exact value: a fraction of natural numbers of any
+// size built from the table entries times powers of ten. So two networks of
+// different values are never ranked wrongly, and an exact hit is one.
 #include "combination_search.h"
 
 #include <algorithm>
@@ -145,22 +147,26 @@ private:
 // others on their approximate values.
 class Classifica {
 public:
-    explicit Classifica(const ParametriRicerca& p) : p_(p), t_(static_cast<double>(p.t)) {}
+    explicit Classifica(const ParametriRicerca& p) : p_(p) {}
 
-    // Whether a network lying d from the target surely stays out; it also
-    // does for every d larger.
-    [[nodiscard]] bool Esclusa(long double d) const { return d - Margine * (d + p_.t) > limite_; }
+    // Whether a network of value v surely stays out: it lies below or above
+    // the values as near the target as the worst kept. The bounds are values,
+    // not distances, so that they keep their precision however far the
+    // target lies from every network.
+    [[nodiscard]] bool Esclusa(long double v) const { return v < basso_ || v > alto_; }
 
     // The same on a value in double precision, with a margin that covers its
-    // rounding many times over: for the screening of the many.
-    [[nodiscard]] bool Lontana(double d) const { return d - MargineDoppio * (d + t_) > limiteDoppio_; }
+    // rounding many times over: for the screening of the many. A value above
+    // Sopra's bound, or below Sotto's, surely stays out.
+    [[nodiscard]] bool Sopra(double v) const { return v > altoDoppio_; }
+    [[nodiscard]] bool Sotto(double v) const { return v < bassoDoppio_; }
 
     void Proponi(const Rete& r) {
         const long double v = Componi<long double>(
             r, ValoriParti(r, p_.parti), [](long double a, long double b) { return InSerie(a, b); },
             [](long double a, long double b) { return InParallelo(a, b); });
+        if (Esclusa(v)) return;
         const long double d = std::fabs(v - p_.t);
-        if (Esclusa(d)) return;
         const int parti = NumeroParti(r);
         const auto ordinate = Ordinate(r);
         // Behind ten exact hits only an exact hit of fewer parts, or of as
@@ -174,11 +180,7 @@ public:
         }
         voci_.insert(posto, std::move(c));
         if (voci_.size() > p_.quante) voci_.pop_back();
-        if (voci_.size() == p_.quante) {
-            limite_ = voci_.back().distanza + Margine * (voci_.back().distanza + p_.t);
-            limiteDoppio_ = static_cast<double>(limite_);
-            esatteTutte_ = Confronta(voci_.back().esatto, p_.obiettivo) == 0;
-        }
+        if (voci_.size() == p_.quante) Limita();
     }
 
     // Partners at places [inizio, fine) of an ascending list, the network's
@@ -189,26 +191,39 @@ public:
     void Esplora(std::size_t pos, std::size_t inizio, std::size_t fine, Valore valore, ReteDi rete) {
         pos = std::clamp(pos, inizio, fine);
         for (std::size_t k = pos; k < fine; ++k) {
-            const double d = valore(k) - t_;
-            if (Lontana(std::fabs(d))) {
-                if (d > 0) break;
-                continue;
-            }
-            Proponi(rete(k));
+            const double v = valore(k);
+            if (Sopra(v)) break;
+            if (!Sotto(v)) Proponi(rete(k));
         }
         for (std::size_t k = pos; k-- > inizio;) {
-            const double d = t_ - valore(k);
-            if (Lontana(std::fabs(d))) {
-                if (d > 0) break;
-                continue;
-            }
-            Proponi(rete(k));
+            const double v = valore(k);
+            if (Sotto(v)) break;
+            if (!Sopra(v)) Proponi(rete(k));
         }
     }
 
     std::vector<Candidato> Voci() && { return std::move(voci_); }
 
 private:
+    // The values as near the target as the worst kept, on both sides: the
+    // worst's own, exactly as it was computed, and its mirror image in the
+    // target, which carries the target's rounding. Each widened by far more
+    // than the rounding of a value near it.
+    void Limita() {
+        const long double t = p_.t;
+        const long double v = voci_.back().valore;
+        const bool sotto = v <= t;
+        const long double b = sotto ? v : 2 * t - v;
+        const long double a = sotto ? 2 * t - v : v;
+        const long double erroreB = sotto ? 0 : 2 * t + v;
+        const long double erroreA = sotto ? 2 * t + v : 0;
+        basso_ = b - Margine * (4 * std::fabs(b) + erroreB);
+        alto_ = a + Margine * (4 * a + erroreA);
+        bassoDoppio_ = static_cast<double>(b - MargineDoppio * (4 * std::fabs(b) + erroreB));
+        altoDoppio_ = static_cast<double>(a + MargineDoppio * (4 * a + erroreA));
+        esatteTutte_ = Confronta(voci_.back().esatto, p_.obiettivo) == 0;
+    }
+
     [[nodiscard]] bool Precede(const Candidato& a, const Candidato& b) const {
         // Apart by far more than any rounding: the approximate distances tell.
         const long double scarto = Margine * (a.distanza + b.distanza + p_.t);
@@ -237,11 +252,12 @@ private:
     }
 
     const ParametriRicerca& p_;
-    double t_;
     bool esatteTutte_ = false;
     std::vector<Candidato> voci_;
-    long double limite_ = Infinito;
-    double limiteDoppio_ = std::numeric_limits<double>::infinity();
+    long double basso_ = -Infinito;
+    long double alto_ = Infinito;
+    double bassoDoppio_ = -InfinitoDoppio;
+    double altoDoppio_ = InfinitoDoppio;
 };
 
 class Ricerca {
@@ -273,7 +289,7 @@ private:
     // Whether every network whose value lies beyond x (above for series,
     // below for parallel, as joining x by l makes it) surely stays out.
     [[nodiscard]] bool Oltre(Legame l, double x) const {
-        return l == Legame::Serie ? x > t_ && classifica_.Lontana(x - t_) : x < t_ && classifica_.Lontana(t_ - x);
+        return l == Legame::Serie ? classifica_.Sopra(x) : classifica_.Sotto(x);
     }
 
     bool Una() {

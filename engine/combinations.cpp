@@ -128,11 +128,16 @@ Parti PartiDellaSerie(int serie, double da, double a, const std::vector<double>&
     return p;
 }
 
-// Three significant digits, with its sign.
+// Three significant digits, with its sign; a million percent and more with
+// its power of ten, as the value texts write it ("2.5E+301%").
 std::string Percento(double e) {
+    constexpr int DecadeMassima = 5;
     const Decimale d(std::fabs(e));
-    const std::string cifre = d.Fisso(std::max(0, 2 - d.Decade()));
-    return (e < 0 ? "-" : "+") + cifre + "%";
+    const std::string segno = e < 0 ? "-" : "+";
+    if (d.Decade() > DecadeMassima) {
+        return segno + d.Fisso(2, -d.Decade()) + "E+" + std::to_string(d.Decade()) + "%";
+    }
+    return segno + d.Fisso(std::max(0, 2 - d.Decade())) + "%";
 }
 
 }  // namespace

@@ -225,6 +225,17 @@ TEST(Combinazioni, StopsWhenCancelled) {
     EXPECT_TRUE(e.migliori.empty());
 }
 
+// However far the target lies from every network, the nearest come first.
+TEST(Combinazioni, FarTargetsStillRankByDistance) {
+    const auto grande = CercaCombinazioni(Richiesta("1E300", E3, 2, "1", "10"));
+    ASSERT_EQ(grande.migliori.size(), 10U);
+    EXPECT_EQ(TestoCombinazione(grande.migliori[0]), "10 W + 10 W = 20 W (-100%)");
+    EXPECT_EQ(TestoCombinazione(grande.migliori[1]), "10 W + 4.7 W = 14.7 W (-100%)");
+    const auto piccolo = CercaCombinazioni(Richiesta("1E-300", E3, 2, "1", "10"));
+    ASSERT_EQ(piccolo.migliori.size(), 10U);
+    EXPECT_EQ(TestoCombinazione(piccolo.migliori[0]), "1 W \xE2\x88\xA5 1 W = 0.5 W (+5.00E+301%)");
+}
+
 TEST(Combinazioni, EveryLineShowsItsFormulasValue) {
     for (const char* obiettivo : {"1", "3.3", "47.5", "1K", "12345", "680K", "9.99M"}) {
         const auto e = CercaCombinazioni(Richiesta(obiettivo, E24, 3));
