@@ -23,6 +23,8 @@ namespace {
 // The parts the colour code can show: from 0.1 ohm to 100 gigaohm.
 constexpr double PartePiuPiccola = 0.1;
 constexpr double PartePiuGrande = 1e11;
+constexpr double ObiettivoMinimo = 1e-200;
+constexpr double ObiettivoMassimo = 1e200;
 
 // A window that sees nothing, for drawing a part's code into a band state.
 class SenzaFinestra final : public WindowOps {
@@ -167,6 +169,10 @@ EsitoCombinazioni CercaCombinazioni(const RichiestaCombinazioni& r, const std::a
             {"Obiettivo non leggibile: scrivi un valore come 4K7, 4.7K, 0,47 o 470R.", CampoCombinazioni::Obiettivo});
     }
     if (!(*obiettivo > 0)) return rifiuta({"L'obiettivo deve essere maggiore di zero.", CampoCombinazioni::Obiettivo});
+    // Beyond, the errors in percent leave the range of a double.
+    if (Minore(*obiettivo, ObiettivoMinimo) || Minore(ObiettivoMassimo, *obiettivo)) {
+        return rifiuta({"L'obiettivo deve stare tra 1E-200 W e 1E200 W.", CampoCombinazioni::Obiettivo});
+    }
 
     double da = 0;
     double a = 0;

@@ -167,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                 CampoCombinazioni::Obiettivo},
         Refusal{"ObiettivoNegativo", Richiesta("-4K7", E12, 2), "L'obiettivo deve essere maggiore di zero.",
                 CampoCombinazioni::Obiettivo},
+        Refusal{"ObiettivoSubnormale", Richiesta("3.1E-310", E3, 4, "1", "1000K"),
+                "L'obiettivo deve stare tra 1E-200 W e 1E200 W.", CampoCombinazioni::Obiettivo},
+        Refusal{"ObiettivoEnorme", Richiesta("1E201", E3, 2), "L'obiettivo deve stare tra 1E-200 W e 1E200 W.",
+                CampoCombinazioni::Obiettivo},
         Refusal{"DaIlleggibile", Richiesta("100", E12, 2, "1M2K"),
                 "Limite inferiore non leggibile: scrivi un valore come 1, 4K7 o 10M.", CampoCombinazioni::Da},
         Refusal{"DaZero", Richiesta("100", E12, 2, "0"), "Il limite inferiore deve essere maggiore di zero.",
@@ -227,13 +231,13 @@ TEST(Combinazioni, StopsWhenCancelled) {
 
 // However far the target lies from every network, the nearest come first.
 TEST(Combinazioni, FarTargetsStillRankByDistance) {
-    const auto grande = CercaCombinazioni(Richiesta("1E300", E3, 2, "1", "10"));
+    const auto grande = CercaCombinazioni(Richiesta("1E200", E3, 2, "1", "10"));
     ASSERT_EQ(grande.migliori.size(), 10U);
     EXPECT_EQ(TestoCombinazione(grande.migliori[0]), "10 W + 10 W = 20 W (-100%)");
     EXPECT_EQ(TestoCombinazione(grande.migliori[1]), "10 W + 4.7 W = 14.7 W (-100%)");
-    const auto piccolo = CercaCombinazioni(Richiesta("1E-300", E3, 2, "1", "10"));
+    const auto piccolo = CercaCombinazioni(Richiesta("1E-200", E3, 2, "1", "10"));
     ASSERT_EQ(piccolo.migliori.size(), 10U);
-    EXPECT_EQ(TestoCombinazione(piccolo.migliori[0]), "1 W \xE2\x88\xA5 1 W = 0.5 W (+5.00E+301%)");
+    EXPECT_EQ(TestoCombinazione(piccolo.migliori[0]), "1 W \xE2\x88\xA5 1 W = 0.5 W (+5.00E+201%)");
 }
 
 TEST(Combinazioni, EveryLineShowsItsFormulasValue) {
