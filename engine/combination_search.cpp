@@ -71,6 +71,16 @@ double Lega(Legame l, double a, double b) {
     return l == Legame::Serie ? a + b : ParalleloDoppio(a, b);
 }
 
+// A value as numerator and positive denominator, so that the screening of a
+// network in parallel needs no division.
+struct Quoziente {
+    double num;
+    double den = 1;
+};
+Quoziente LegaQ(Legame l, double a, double b) {
+    return l == Legame::Serie ? Quoziente{a + b} : Quoziente{a * b, a + b};
+}
+
 // The partner that joined in parallel with x gives t: none (infinite) for x <= t.
 double PartnerParallelo(double x, double t) {
     return x > t ? x * t / (x - t) : InfinitoDoppio;
@@ -160,6 +170,8 @@ public:
     // Sopra's bound, or below Sotto's, surely stays out.
     [[nodiscard]] bool Sopra(double v) const { return v > altoDoppio_; }
     [[nodiscard]] bool Sotto(double v) const { return v < bassoDoppio_; }
+    [[nodiscard]] bool Sopra(Quoziente q) const { return q.num > altoDoppio_ * q.den; }
+    [[nodiscard]] bool Sotto(Quoziente q) const { return q.num < bassoDoppio_ * q.den; }
 
     void Proponi(const Rete& r) {
         const long double v = Componi<long double>(
@@ -172,10 +184,10 @@ public:
         // Behind ten exact hits only an exact hit of fewer parts, or of as
         // many but smaller, can enter.
         if (esatteTutte_ && std::pair(parti, ordinate) > std::pair(voci_.back().parti, voci_.back().ordinate)) return;
-        Candidato c{r, v, d, Esatto(r), parti, ordinate, ScriviRete(r, p_.parti, p_.testi).testo};
+        Candidato c{r, v, d, std::nullopt, parti, ordinate, ChiaveRete(r, p_.parti)};
         auto posto = voci_.begin();
         for (; posto != voci_.end(); ++posto) {
-            if (posto->formula == c.formula) return;
+            if (posto->chiave == c.chiave) return;
             if (Precede(c, *posto)) break;
         }
         voci_.insert(posto, std::move(c));
@@ -184,25 +196,28 @@ public:
     }
 
     // Partners at places [inizio, fine) of an ascending list, the network's
-    // value growing with its partner's: from place pos outwards, while they
-    // may still enter. Any pos is right; the nearer the exact one, the fewer
-    // are tried.
+    // value (a Quoziente) growing with its partner's: from place pos
+    // outwards, while they may still enter. Any pos is right; the nearer the
+    // exact one, the fewer are tried.
     template <class Valore, class ReteDi>
     void Esplora(std::size_t pos, std::size_t inizio, std::size_t fine, Valore valore, ReteDi rete) {
         pos = std::clamp(pos, inizio, fine);
         for (std::size_t k = pos; k < fine; ++k) {
-            const double v = valore(k);
+            const Quoziente v = valore(k);
             if (Sopra(v)) break;
             if (!Sotto(v)) Proponi(rete(k));
         }
         for (std::size_t k = pos; k-- > inizio;) {
-            const double v = valore(k);
+            const Quoziente v = valore(k);
             if (Sotto(v)) break;
             if (!Sopra(v)) Proponi(rete(k));
         }
     }
 
-    std::vector<Candidato> Voci() && { return std::move(voci_); }
+    std::vector<Candidato> Voci() && {
+        for (Candidato& c : voci_) Esatto(c);
+        return std::move(voci_);
+    }
 
 private:
     // The values as near the target as the worst kept, on both sides: the
@@ -221,25 +236,33 @@ private:
         alto_ = a + Margine * (4 * a + erroreA);
         bassoDoppio_ = static_cast<double>(b - MargineDoppio * (4 * std::fabs(b) + erroreB));
         altoDoppio_ = static_cast<double>(a + MargineDoppio * (4 * a + erroreA));
-        esatteTutte_ = Confronta(voci_.back().esatto, p_.obiettivo) == 0;
+        esatteTutte_ = Confronta(Esatto(voci_.back()), p_.obiettivo) == 0;
     }
 
-    [[nodiscard]] bool Precede(const Candidato& a, const Candidato& b) const {
+    [[nodiscard]] bool Precede(Candidato& a, Candidato& b) const {
         // Apart by far more than any rounding: the approximate distances tell.
         const long double scarto = Margine * (a.distanza + b.distanza + p_.t);
         if (a.distanza < b.distanza - scarto) return true;
         if (b.distanza < a.distanza - scarto) return false;
-        if (const auto c = ConfrontaDistanza(a.esatto, b.esatto, p_.obiettivo); c != 0) return c < 0;
+        if (const auto c = ConfrontaDistanza(Esatto(a), Esatto(b), p_.obiettivo); c != 0) return c < 0;
         if (a.parti != b.parti) return a.parti < b.parti;
         if (a.ordinate != b.ordinate) return a.ordinate < b.ordinate;
-        if (const auto c = Confronta(a.esatto, b.esatto); c != 0) return c < 0;
-        return a.formula < b.formula;
+        if (const auto c = Confronta(Esatto(a), Esatto(b)); c != 0) return c < 0;
+        return a.chiave < b.chiave;
     }
 
-    [[nodiscard]] Frazione Esatto(const Rete& r) const {
-        return Componi<Frazione>(
-            r, ValoriParti(r, p_.esatte), [](const Frazione& a, const Frazione& b) { return InSerie(a, b); },
-            [](const Frazione& a, const Frazione& b) { return InParallelo(a, b); });
+    const Frazione& Esatto(Candidato& c) const {
+        if (!c.esatto) {
+            std::array<Frazione, 4> x;
+            for (int i = 0; i < c.parti; ++i) {
+                const ParteEsatta& q = p_.esatte[c.rete.parti[static_cast<std::size_t>(i)]];
+                x[static_cast<std::size_t>(i)] = Scalata(q.m, q.e);
+            }
+            c.esatto = Componi<Frazione>(
+                c.rete, x, [](const Frazione& a, const Frazione& b) { return InSerie(a, b); },
+                [](const Frazione& a, const Frazione& b) { return InParallelo(a, b); });
+        }
+        return *c.esatto;
     }
 
     // The places of the parts, largest first.
@@ -286,6 +309,12 @@ private:
         return l == Legame::Serie ? t_ - x : PartnerParallelo(x, t_);
     }
 
+    // Whether y is at least the partner that joined with x by l gives t,
+    // without a division.
+    [[nodiscard]] bool NonSotto(Legame l, double y, double x) const {
+        return l == Legame::Serie ? y + x >= t_ : x > t_ && y * (x - t_) >= x * t_;
+    }
+
     // Whether every network whose value lies beyond x (above for series,
     // below for parallel, as joining x by l makes it) surely stays out.
     [[nodiscard]] bool Oltre(Legame l, double x) const {
@@ -294,7 +323,7 @@ private:
 
     bool Una() {
         classifica_.Esplora(
-            Posizione(t_), 0, n, [this](std::size_t k) { return P[k]; },
+            Posizione(t_), 0, n, [this](std::size_t k) { return Quoziente{P[k]}; },
             [](std::size_t k) {
                 return Rete{Forma::Uno, {}, {U16(k)}};
             });
@@ -307,7 +336,7 @@ private:
             const double a = P[i];
             for (const Legame l : {Legame::Serie, Legame::Parallelo}) {
                 classifica_.Esplora(
-                    Posizione(Partner(l, a)), i, n, [&](std::size_t k) { return Lega(l, a, P[k]); },
+                    Posizione(Partner(l, a)), i, n, [&](std::size_t k) { return LegaQ(l, a, P[k]); },
                     [&](std::size_t k) {
                         return Rete{Forma::Due, {l}, {U16(i), U16(k)}};
                     });
@@ -322,8 +351,11 @@ private:
         if (p_.maxParti < 3) return true;
         for (std::size_t i = 0; i < n; ++i) {
             if (Annullata()) return false;
-            // Places by interno then l; a link in series above t stays above it as c grows.
-            std::array<std::size_t, 4> posto{n, n, n, n};
+            // Places by interno then l, found by a binary search the first
+            // time they are needed; a link in series above the values that
+            // may enter stays above them as c grows.
+            constexpr std::size_t Nessuno = std::numeric_limits<std::size_t>::max();
+            std::array<std::size_t, 4> posto{Nessuno, Nessuno, Nessuno, Nessuno};
             std::array<bool, 4> finito{};
             for (std::size_t j = i; j < n; ++j) {
                 for (const Legame interno : {Legame::Serie, Legame::Parallelo}) {
@@ -331,16 +363,19 @@ private:
                     for (const Legame l : {Legame::Serie, Legame::Parallelo}) {
                         const std::size_t q = 2 * static_cast<std::size_t>(interno) + static_cast<std::size_t>(l);
                         if (finito[q]) continue;
-                        std::size_t& pos = posto[q];
-                        const double partner = Partner(l, x);
-                        while (pos > 0 && P[pos - 1] >= partner) --pos;
                         if (Oltre(l, x)) {
                             finito[q] = l == Legame::Serie;
                             continue;
                         }
+                        std::size_t& pos = posto[q];
+                        if (pos == Nessuno) {
+                            pos = Posizione(Partner(l, x));
+                        } else {
+                            while (pos > 0 && NonSotto(l, P[pos - 1], x)) --pos;
+                        }
                         // Three parts of one link: the smallest is a.
                         classifica_.Esplora(
-                            pos, 0, l == interno ? i + 1 : n, [&](std::size_t k) { return Lega(l, P[k], x); },
+                            pos, 0, l == interno ? i + 1 : n, [&](std::size_t k) { return LegaQ(l, P[k], x); },
                             [&](std::size_t k) {
                                 return Rete{Forma::Tre, {l, interno}, {U16(k), U16(i), U16(j)}};
                             });
@@ -378,7 +413,7 @@ private:
                 if (l == Legame::Serie && Oltre(l, 2 * X)) continue;
                 if (l == Legame::Parallelo && (Oltre(l, X) || Oltre(Legame::Serie, X / 2))) continue;
                 classifica_.Esplora(
-                    pos, x, m, [&](std::size_t k) { return Lega(l, X, ValoreCoppia(k)); },
+                    pos, x, m, [&](std::size_t k) { return LegaQ(l, X, ValoreCoppia(k)); },
                     [&](std::size_t k) {
                         const std::uint32_t ck = coppie_.CodiceDi(k);
                         return Rete{Forma::Coppie,
@@ -410,7 +445,10 @@ private:
                     const double x = r <= 0 ? 0 : (b <= r ? InfinitoDoppio : r * b / (b - r));
                     classifica_.Esplora(
                         coppie_.Posizione(x), 0, m,
-                        [&](std::size_t k) { return a + ParalleloDoppio(b, ValoreCoppia(k)); },
+                        [&](std::size_t k) {
+                            const double y = ValoreCoppia(k);
+                            return Quoziente{a * (b + y) + b * y, b + y};
+                        },
                         [&](std::size_t k) { return rete(Legame::Serie, ia, ib, k); });
                 }
             }
@@ -422,7 +460,10 @@ private:
                     if (Oltre(Legame::Serie, ParalleloDoppio(a, b))) break;
                     classifica_.Esplora(
                         coppie_.Posizione(R - b), 0, m,
-                        [&](std::size_t k) { return ParalleloDoppio(a, b + ValoreCoppia(k)); },
+                        [&](std::size_t k) {
+                            const double y = b + ValoreCoppia(k);
+                            return Quoziente{a * y, a + y};
+                        },
                         [&](std::size_t k) { return rete(Legame::Parallelo, ia, ib, k); });
                 }
             }

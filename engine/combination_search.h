@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,10 +16,16 @@
 
 namespace tarvelo {
 
+// A part exactly: m * 10^e.
+struct ParteEsatta {
+    std::uint16_t m;
+    std::int16_t e;
+};
+
 struct ParametriRicerca {
-    std::span<const long double> parti;  // ascending, distinct
-    std::span<const Frazione> esatte;    // the same parts, exactly
-    std::span<const double> testi;       // the same parts, for their texts
+    std::span<const long double> parti;   // ascending, distinct
+    std::span<const ParteEsatta> esatte;  // the same parts, exactly
+    std::span<const double> testi;        // the same parts, for their texts
     Frazione obiettivo;
     long double t = 1;
     int maxParti = 4;
@@ -29,11 +36,11 @@ struct ParametriRicerca {
 struct Candidato {
     Rete rete;
     long double valore = 0;
-    long double distanza = 0;  // |valore - t|
-    Frazione esatto;
+    long double distanza = 0;        // |valore - t|
+    std::optional<Frazione> esatto;  // worked out when first needed; always there in a result
     int parti = 1;
     std::array<std::uint16_t, 4> ordinate{};  // places of the parts, largest first
-    std::string formula;                      // also what tells one network from another
+    std::string chiave;                       // the canonical form, what tells one network from another
 };
 
 struct EsitoRicerca {
@@ -43,8 +50,8 @@ struct EsitoRicerca {
 
 // The best networks of one to maxParti parts by their distance from the
 // target; of two at the same distance the one of fewer parts, then the one
-// whose parts, largest first, come first, then the lower, then the formula
-// first in text order.
+// whose parts, largest first, come first, then the lower, then the canonical
+// form first in text order.
 EsitoRicerca CercaReti(const ParametriRicerca& p);
 
 }  // namespace tarvelo

@@ -53,12 +53,6 @@ long double Potenza(int e) {
     return e < 0 ? 1 / p : p;
 }
 
-// m * 10^e, exactly.
-Frazione Scalato(std::uint64_t m, int e) {
-    if (e >= 0) return {Naturale(m) * Naturale::PotenzaDiDieci(e), Naturale(1)};
-    return {Naturale(m), Naturale::PotenzaDiDieci(-e)};
-}
-
 // A value as the 15-digit decimal the engine takes it for: digits and the
 // power of ten of the last one.
 struct Cifre {
@@ -110,7 +104,7 @@ std::optional<Rifiuto> LeggiLimite(const std::string& testo, std::string_view no
 
 struct Parti {
     std::vector<long double> valori;
-    std::vector<Frazione> esatte;
+    std::vector<ParteEsatta> esatte;
     std::vector<double> testi;
 };
 
@@ -123,7 +117,7 @@ Parti PartiDellaSerie(int serie, double da, double a, const std::vector<double>&
             if (Minore(v, da) || Minore(a, v)) continue;
             if (!escluse.empty() && std::find(escluse.begin(), escluse.end(), Normalizza(v)) != escluse.end()) continue;
             p.valori.push_back(e >= 2 ? m * Potenza(e - 2) : m / Potenza(2 - e));
-            p.esatte.push_back(Scalato(static_cast<std::uint64_t>(m), e - 2));
+            p.esatte.push_back({static_cast<std::uint16_t>(m), static_cast<std::int16_t>(e - 2)});
             p.testi.push_back(v);
         }
     }
@@ -213,7 +207,7 @@ EsitoCombinazioni CercaCombinazioni(const RichiestaCombinazioni& r, const std::a
     p.parti = parti.valori;
     p.esatte = parti.esatte;
     p.testi = parti.testi;
-    p.obiettivo = Scalato(t.m, t.e);
+    p.obiettivo = Scalata(t.m, t.e);
     p.t = t.e >= 0 ? t.m * Potenza(t.e) : t.m / Potenza(-t.e);
     p.maxParti = std::clamp(r.parti, 1, 4);
     p.quante = NumeroCombinazioni;
@@ -228,7 +222,7 @@ EsitoCombinazioni CercaCombinazioni(const RichiestaCombinazioni& r, const std::a
         const Formula f = ScriviRete(c.rete, parti.valori, parti.testi);
         k.formula = f.testo;
         k.valore = static_cast<double>(c.valore);
-        k.esatta = Confronta(c.esatto, p.obiettivo) == 0;
+        k.esatta = Confronta(*c.esatto, p.obiettivo) == 0;
         k.errore = k.esatta ? 0.0 : static_cast<double>((c.valore - p.t) / p.t * 100);
         // A network's value is homogeneous in its parts: all low, all high.
         k.minimo = k.valore * (1 - tolleranza);

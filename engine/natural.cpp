@@ -84,6 +84,11 @@ std::strong_ordering operator<=>(const Naturale& a, const Naturale& b) {
     return std::strong_ordering::equal;
 }
 
+Frazione Scalata(std::uint64_t m, int e) {
+    if (e >= 0) return {Naturale(m) * Naturale::PotenzaDiDieci(e), Naturale(1)};
+    return {Naturale(m), Naturale::PotenzaDiDieci(-e)};
+}
+
 Frazione InSerie(const Frazione& a, const Frazione& b) {
     return {a.num * b.den + b.num * a.den, a.den * b.den};
 }

@@ -37,6 +37,9 @@ struct Frazione {
     Naturale den{1};
 };
 
+// m * 10^e, exactly.
+Frazione Scalata(std::uint64_t m, int e);
+
 Frazione InSerie(const Frazione& a, const Frazione& b);
 Frazione InParallelo(const Frazione& a, const Frazione& b);
 std::strong_ordering Confronta(const Frazione& a, const Frazione& b);

@@ -93,19 +93,32 @@ std::string TestoValore(double valore) {
     return t + std::string(Suffissi[static_cast<std::size_t>(prefisso)]);
 }
 
-Formula ScriviRete(const Rete& r, std::span<const long double> valori, std::span<const double> valoriTesto) {
+namespace {
+
+template <class TestoFoglia>
+Nodo Canonico(const Rete& r, std::span<const long double> valori, TestoFoglia testo) {
     std::array<Nodo, 4> foglie;
     for (int i = 0; i < NumeroParti(r); ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::uint16_t p = r.parti[k];
         foglie[k].valore = valori[p];
-        foglie[k].testo = TestoParte(valoriTesto[p]);
+        foglie[k].testo = testo(p);
         foglie[k].parti = {p};
     }
-    const Nodo n = Componi<Nodo>(
+    return Componi<Nodo>(
         r, foglie, [](const Nodo& a, const Nodo& b) { return Unisci(Legame::Serie, a, b); },
         [](const Nodo& a, const Nodo& b) { return Unisci(Legame::Parallelo, a, b); });
+}
+
+}  // namespace
+
+Formula ScriviRete(const Rete& r, std::span<const long double> valori, std::span<const double> valoriTesto) {
+    const Nodo n = Canonico(r, valori, [valoriTesto](std::uint16_t p) { return TestoParte(valoriTesto[p]); });
     return {n.testo, n.parti};
+}
+
+std::string ChiaveRete(const Rete& r, std::span<const long double> valori) {
+    return Canonico(r, valori, [](std::uint16_t p) { return std::to_string(p); }).testo;
 }
 
 }  // namespace tarvelo

@@ -81,4 +81,8 @@ std::string TestoValore(double valore);
 
 Formula ScriviRete(const Rete& r, std::span<const long double> valori, std::span<const double> valoriTesto);
 
+// The same canonical form with the parts' places for their texts: one key for
+// one network, cheaper to make than its formula.
+std::string ChiaveRete(const Rete& r, std::span<const long double> valori);
+
 }  // namespace tarvelo
