@@ -38,6 +38,11 @@ inline const std::vector<CasoConversione> EsempiConversione{
                     "4 7 10 12 1 8"},
     CasoConversione{"RaisedToOneOhm", "0.47", "2%", "", "1.00 W", "2%", "", "marrone nero nero argento rosso -",
                     "1 0 0 10 2 8"},
+    // The whole value decides, not its first three digits.
+    CasoConversione{"NearestOnTheWholeValue", "1029", "2%", "", "1.05 KW", "2%", "", "marrone nero verde marrone rosso -",
+                    "1 0 5 1 2 8"},
+    CasoConversione{"NearestIsTheNextDecade", "9885", "1%", "", "10.0 KW", "1%", "", "marrone nero nero rosso marrone -",
+                    "1 0 0 2 3 8"},
     CasoConversione{"OneOhm", "1", "5%", "", "1.0 W", "5%", "", "marrone nero oro - oro -", "1 0 11 12 1 8"},
     CasoConversione{"WithCoefficient", "10K", "1%", "50", "10.0 KW", "1%", "50ppm",
                     "marrone nero nero rosso marrone rosso", "1 0 0 2 3 2"},
