@@ -166,8 +166,7 @@ std::string ControlliNumerici::Dopo(const Vista& v) {
         const Letti l = LeggiValore(prima);
         const int t = IndiceDelTesto(toll_);
         if (l.stato == 0 && t >= 0) {
-            const double valore = t <= 7 && t >= 2 && l.valore < 1.0 ? 1.0 : l.valore;
-            const auto atteso = Vicino(valore, t);
+            const auto atteso = Vicino(l.valore, t);
             if (atteso && *atteso != CentiDalleBande(s)) {
                 return "\"" + value_ + "\" at \"" + toll_ + "\": the bands encode " + std::to_string(CentiDalleBande(s)) +
                        " hundredths of an ohm, the nearest standard value is " + std::to_string(*atteso) + " (" +
