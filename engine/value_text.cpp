@@ -275,16 +275,19 @@ int CercaToll(WindowOps& w, double tolleranza) {
     return i;
 }
 
-std::int16_t CercaCoeffT(WindowOps& w, std::int16_t coefficiente) {
-    std::int16_t risultato = coefficiente == -1 ? -1 : -2;
+int IndiceCoeffT(std::int16_t coefficiente) {
     const auto& numeri = NumeriCoeffT();
     for (std::size_t i = 0; i < numeri.size(); ++i) {
-        if (numeri[i] == coefficiente) {
-            ColoraCoeffT(w, static_cast<std::int16_t>(i));
-            risultato = static_cast<std::int16_t>(i);
-        }
+        if (numeri[i] == coefficiente) return static_cast<int>(i);
     }
-    return risultato;
+    return -1;
+}
+
+std::int16_t CercaCoeffT(WindowOps& w, std::int16_t coefficiente) {
+    const int i = IndiceCoeffT(coefficiente);
+    if (i < 0) return coefficiente == -1 ? std::int16_t{-1} : std::int16_t{-2};
+    ColoraCoeffT(w, static_cast<std::int16_t>(i));
+    return static_cast<std::int16_t>(i);
 }
 
 }  // namespace tarvelo

@@ -60,6 +60,9 @@ int IndiceToll(double tolleranza);
 // 50%, none otherwise, and a solid fill in the tolerance colour.
 int CercaToll(WindowOps& w, double tolleranza);
 
+// The index of a coefficient among the eight texts, or -1; paints nothing.
+int IndiceCoeffT(std::int16_t coefficiente);
+
 // The index of a coefficient among the eight texts, -1 for none given (-1),
 // -2 for one that is none of the eight; colours Banda6 for a match.
 std::int16_t CercaCoeffT(WindowOps& w, std::int16_t coefficiente);
