@@ -27,7 +27,7 @@ std::optional<std::int16_t> LeggiIntero(std::string_view testo);
 std::string TogliSimboli(std::string testo);
 
 // One comma stands for the decimal point in a text without a point; a text
-// with both, or with two commas, reads as nothing.
+// with both, with two commas, or with a comma and no digit, reads as nothing.
 std::optional<std::string> VirgolaDecimale(std::string testo);
 
 struct Letti {

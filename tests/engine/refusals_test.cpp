@@ -40,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasoRifiuto{"Unreadable", "vabc\nt5%\nB", {Valore}, {Leggibile}},
         CasoRifiuto{"Empty", "v\nt5%\nB", {Valore}, {Leggibile}},
+        CasoRifiuto{"LoneComma", "v,\nt5%\nB", {Valore}, {Leggibile}},
+        CasoRifiuto{"TwoCommas", "v4K7,0,\nt5%\nB", {Valore}, {Leggibile}},
+        CasoRifiuto{"MinusBeforeLetterCode", "v-4K7\nt5%\nB", {Valore}, {Positivo}},
         CasoRifiuto{"Zero", "v0\nt5%\nB", {Valore}, {Positivo}},
         CasoRifiuto{"Negative", "v-47\nt10%\nB", {Valore}, {Positivo}},
         CasoRifiuto{"BelowFourBands", "v0.01\nt10%\nB", {Valore},
