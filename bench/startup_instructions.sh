@@ -3,16 +3,18 @@
 # The instructions Tarvelo and the start-up floor run, in all their threads,
 # from process start to the first paint of the main window, counted by
 # callgrind on Xvfb, which a busy machine's clock cannot tell apart; the
-# program is ended once painted and settled, and the two alternate round by
-# round. Prints each round's counts and their ratio; with KEEP=1 the
-# callgrind files stay in build/release/bench/ for callgrind_annotate.
+# program is ended once painted and settled. Beside them the fair floor,
+# stock widgets in Tarvelo's fonts opened at its size, which tells what the
+# fonts cost from what Tarvelo's own code does. The three alternate round by
+# round; prints each round's counts and Tarvelo's ratios to both floors. With
+# KEEP=1 the callgrind files stay in build/release/bench/ for callgrind_annotate.
 #
 #   bench/startup_instructions.sh [ROUNDS=3]      (builds the release preset first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 giri=${1:-3}
 cmake --preset release -DTARVELO_TESTS=ON -DTARVELO_BENCH=ON >/dev/null
-cmake --build --preset release --target tarvelo tarvelo_startup_floor tarvelo_paint_timer >/dev/null
+cmake --build --preset release --target tarvelo tarvelo_startup_floor tarvelo_fair_floor tarvelo_paint_timer >/dev/null
 . scripts/xvfb.sh
 avvia_xvfb 1024x768
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -30,5 +32,7 @@ conta() {
 for giro in $(seq "$giri"); do
   a=$(conta "tarvelo.$giro" build/release/app/tarvelo)
   b=$(conta "floor.$giro" "$cartella/tarvelo_startup_floor")
-  awk -v g="$giro" -v a="$a" -v b="$b" 'BEGIN { printf "round %d: tarvelo %d, floor %d, ratio %.3f\n", g, a, b, a / b }'
+  c=$(conta "fair.$giro" "$cartella/tarvelo_fair_floor")
+  awk -v g="$giro" -v a="$a" -v b="$b" -v c="$c" 'BEGIN {
+    printf "round %d: tarvelo %d, start-up floor %d (ratio %.3f), fair floor %d (ratio %.3f)\n", g, a, b, a / b, c, a / c }'
 done
