@@ -79,29 +79,8 @@ private:
 class ClientEquo : public QWidget {
 public:
     explicit ClientEquo(QWidget* parent) : QWidget(parent) {
-        static constexpr std::array<const char*, 3> TestiCampi{"1.0 \u03A9", "20%", ""};
-        for (std::size_t i = 0; i < TabellaControlli.size(); ++i) {
-            const DescrizioneControllo& d = TabellaControlli[i];
-            const auto k = static_cast<std::size_t>(d.indice);
-            QWidget* w = nullptr;
-            switch (d.tipo) {
-                case TipoControllo::Rettangolo:
-                case TipoControllo::Ellisse:
-                    w = new FormaPiena(d.tipo == TipoControllo::Ellisse, BandLook::Present(d.colore), this);
-                    break;
-                case TipoControllo::Banda: w = new FormaPiena(false, AspettiIniziali[k], this); break;
-                case TipoControllo::Etichetta: {
-                    auto* l = new QLabel(QString::fromUtf8(d.testo), this);
-                    l->setAlignment(Qt::AlignCenter);
-                    w = etichette_[k] = l;
-                    break;
-                }
-                case TipoControllo::Pulsante: w = new QPushButton(QString::fromUtf8(d.testo), this); break;
-                case TipoControllo::Campo: w = campi_[k] = new QLineEdit(QString::fromUtf8(TestiCampi[k]), this); break;
-                case TipoControllo::Frecce: w = spin_[k] = new FrecceSemplici(this); break;
-            }
-            controlli_[i] = w;
-        }
+        for (std::size_t i = 0; i < TabellaControlli.size(); ++i) controlli_[i] = Crea(TabellaControlli[i]);
+        for (QLabel* l : etichette_) l->setAlignment(Qt::AlignCenter);
         controlli_.front()->hide();  // as the main window's first shape
     }
 
@@ -110,14 +89,11 @@ protected:
     // room for text left of the arrows.
     void resizeEvent(QResizeEvent*) override {
         const auto specifiche = FontPerClient(size());
-        const auto font = [&](FontScalato f) { return font_.Realizza(specifiche[static_cast<std::size_t>(f)]); };
-        campi_[0]->setFont(font(FontScalato::Value));
-        setFont(font(FontScalato::Finestra));
-        campi_[1]->setFont(font(FontScalato::Toll));
-        campi_[2]->setFont(font(FontScalato::CoeffT));
-        etichette_[2]->setFont(font(FontScalato::Label1));
-        etichette_[0]->setFont(font(FontScalato::Label2));
-        etichette_[1]->setFont(font(FontScalato::Label3));
+        // Who takes each font, in the order of FontScalato; the buttons take
+        // the client's.
+        const std::array<QWidget*, NumeroFontScalati> chi{campi_[0],     this,          campi_[1],    campi_[2],
+                                                          etichette_[2], etichette_[0], etichette_[1]};
+        for (std::size_t f = 0; f < chi.size(); ++f) chi[f]->setFont(font_.Realizza(specifiche[f]));
         for (std::size_t i = 0; i < controlli_.size(); ++i) {
             controlli_[i]->setGeometry(Scala(RettangoliProgetto[i], size()));
         }
@@ -129,6 +105,23 @@ protected:
     }
 
 private:
+    // The stock widget that stands for a control, with the text it opens with.
+    QWidget* Crea(const DescrizioneControllo& d) {
+        static constexpr std::array<const char*, 3> TestiCampi{"1.0 \u03A9", "20%", ""};
+        const auto k = static_cast<std::size_t>(d.indice);
+        const QString testo = QString::fromUtf8(d.testo);
+        switch (d.tipo) {
+            case TipoControllo::Rettangolo: return new FormaPiena(false, BandLook::Present(d.colore), this);
+            case TipoControllo::Ellisse: return new FormaPiena(true, BandLook::Present(d.colore), this);
+            case TipoControllo::Banda: return new FormaPiena(false, AspettiIniziali[k], this);
+            case TipoControllo::Etichetta: return etichette_[k] = new QLabel(testo, this);
+            case TipoControllo::Pulsante: return new QPushButton(testo, this);
+            case TipoControllo::Campo: return campi_[k] = new QLineEdit(QString::fromUtf8(TestiCampi[k]), this);
+            case TipoControllo::Frecce: return spin_[k] = new FrecceSemplici(this);
+        }
+        return nullptr;
+    }
+
     std::array<QWidget*, NumeroControlli> controlli_{};
     std::array<QLabel*, 3> etichette_{};
     std::array<QLineEdit*, 3> campi_{};
