@@ -8,6 +8,7 @@
 #include <array>
 
 #include "classic_fonts.h"
+#include "colour_table_accessible.h"
 
 namespace tarvelo {
 
@@ -21,21 +22,27 @@ struct Riga {
 
 // The captions are fixed: "1ppm" without a blank in the white row is as the
 // table has always been printed. Silver is the platform's, (192, 192, 192).
+// The text is black wherever white would stand out from the fill by less
+// than 4.5 : 1.
 const std::array<Riga, 13> Tabella{{
     {{0, 255, 255}, Qt::black, {"Colore", "Banda 1,2,3", "Moltiplicat.", "Tolleranza", "Coef. Temp."}},
     {{0, 0, 0}, Qt::white, {"Nero", "0", "x1", "-", "200 ppm"}},
     {{128, 0, 0}, Qt::white, {"Marrone", "1", "x10", "1%", "100 ppm"}},
-    {{255, 0, 0}, Qt::white, {"Rosso", "2", "x100", "2%", "50 ppm"}},
-    {{255, 153, 0}, Qt::white, {"Arancione", "3", "x1000", "-", "15 ppm"}},
+    {{255, 0, 0}, Qt::black, {"Rosso", "2", "x100", "2%", "50 ppm"}},
+    {{255, 153, 0}, Qt::black, {"Arancione", "3", "x1000", "-", "15 ppm"}},
     {{255, 255, 0}, Qt::black, {"Giallo", "4", "x10000", "-", "25 ppm"}},
     {{0, 128, 0}, Qt::white, {"Verde", "5", "x100000", "0.5%", "-"}},
     {{0, 0, 255}, Qt::white, {"Blu", "6", "x1000000", "0.25%", "10 ppm"}},
     {{128, 0, 128}, Qt::white, {"Viola", "7", "x10000000", "0.1%", "5 ppm"}},
-    {{128, 128, 128}, Qt::white, {"Grigio", "8", "-", "0.05%", "-"}},
-    {{255, 255, 255}, Qt::black, {"Bianco", "9", "-", "-", "1ppm"}},
+    {{128, 128, 128}, Qt::black, {"Grigio", "8", "x100000000", "0.05%", "-"}},
+    {{255, 255, 255}, Qt::black, {"Bianco", "9", "x1000000000", "-", "1ppm"}},
     {{255, 204, 0}, Qt::black, {"Oro", "-", "x0.1", "5%", "-"}},
     {{192, 192, 192}, Qt::black, {"Argento", "-", "x0.01", "10%", "-"}},
 }};
+
+// What a screen reader says for each heading, in full.
+constexpr std::array<const char*, 5> Intestazioni{"Colore", "Cifra (bande 1, 2, 3)", "Moltiplicatore", "Tolleranza",
+                                                  "Coefficiente di temperatura"};
 
 constexpr std::array<int, 5> Colonne{5, 100, 195, 290, 385};
 constexpr int LarghezzaCella = 91;
@@ -50,13 +57,24 @@ TCodCol::TCodCol(QWidget* parent)
 void TCodCol::Costruisci() {
     const QFont carattere = FontClassico("Times New Roman", 17, true);
     setFont(carattere);
+    // The labels keep their places in the window; the widget around them is
+    // the table a screen reader walks, marked before anything asks for its interface.
+    auto* TabellaColori = new QWidget;
+    TabellaColori->setObjectName(QStringLiteral("TabellaColori"));
+    SegnaTabella(TabellaColori, static_cast<int>(Colonne.size()));
+    TabellaColori->setAccessibleName(windowTitle());
+    TabellaColori->setParent(this);
+    TabellaColori->setGeometry(0, 0, width(), 290);
     int numero = 1;
     for (std::size_t r = 0; r < Tabella.size(); ++r) {
         const Riga& riga = Tabella[r];
         const int alto = r == 0 ? 15 : 40 + 20 * static_cast<int>(r - 1);
         const int altezza = r == 0 ? 21 : 20;
         for (std::size_t c = 0; c < Colonne.size(); ++c) {
-            auto* l = new QLabel(QString::fromUtf8(riga.celle[c]), this);
+            auto* l = new QLabel(QString::fromUtf8(riga.celle[c]), TabellaColori);
+            if (r == 0) l->setAccessibleName(QString::fromUtf8(Intestazioni[c]));
+            // "-": the colour cannot stand in that band.
+            if (l->text() == QLatin1String("-")) l->setAccessibleName(QStringLiteral("non ammesso"));
             l->setObjectName(QStringLiteral("Label%1").arg(numero++));
             l->setGeometry(Colonne[c], alto, LarghezzaCella, altezza);
             l->setAlignment(Qt::AlignCenter);
@@ -65,7 +83,11 @@ void TCodCol::Costruisci() {
             p.setColor(QPalette::Window, riga.sfondo);
             p.setColor(QPalette::WindowText, riga.testo);
             l->setPalette(p);
-            l->setFont(carattere);
+            // A caption wider than its cell is drawn just narrow enough to fit.
+            QFont f = carattere;
+            const int largo = QFontMetrics(f).horizontalAdvance(l->text());
+            if (largo > LarghezzaCella) f.setStretch(100 * LarghezzaCella / largo);
+            l->setFont(f);
         }
     }
     auto* Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The reference windows as a screen reader sees them: windows by their titles,
+// the about window's picture, the colour-code table as a table.
+#include <QAccessible>
+#include <QFile>
+#include <QLabel>
+
+#include "accessibility_tree.h"
+#include "windows_fixture.h"
+
+using namespace tarvelo;
+
+namespace {
+
+QWidget* Finestra(const QString& nome) {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+        if (t->objectName() == nome) return t;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* Tabella(QWidget* finestra) {
+    QAccessibleInterface* w = QAccessible::queryAccessibleInterface(finestra);
+    for (int i = 0; w && i < w->childCount(); ++i) {
+        if (w->child(i)->role() == QAccessible::Table) return w->child(i);
+    }
+    return nullptr;
+}
+
+QStringList Nomi(const QList<QAccessibleInterface*>& celle) {
+    QStringList r;
+    for (QAccessibleInterface* c : celle) r << c->text(QAccessible::Name);
+    return r;
+}
+
+}  // namespace
+
+class ReferenceAccessibilityTest : public test::FinestreDiProva {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { test::AttivaAccessibilita(); }
+
+    void windowsByTheirTitles_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QString>("finestra");
+        QTest::addColumn<QString>("titolo");
+        QTest::newRow("colour-code table") << "CodiceaColori2"
+                                           << "CodCol"
+                                           << "Codice a Colori per Resistori";
+        QTest::newRow("help") << "Aiuto2"
+                              << "HelpForm"
+                              << "Come usare Tarvelo";
+        QTest::newRow("about") << "Informazionisu2"
+                               << "AboutBox"
+                               << "Informazioni su Tarvelo";
+        QTest::newRow("licence") << "GNUPublicLicense1"
+                                 << "GNULicFrm"
+                                 << "GNU General Public License";
+        QTest::newRow("series viewer") << "SerieE12101"
+                                       << "FrStd"
+                                       << "Serie E12";
+    }
+
+    void windowsByTheirTitles() {
+        QFETCH(QString, voce);
+        QFETCH(QString, finestra);
+        QFETCH(QString, titolo);
+        Scegli(voce);
+        QAccessibleInterface* w = QAccessible::queryAccessibleInterface(Finestra(finestra));
+        QVERIFY(w);
+        QCOMPARE(w->role(), QAccessible::Dialog);
+        QCOMPARE(w->text(QAccessible::Name), titolo);
+    }
+
+    // The one viewer takes the caption of each series it shows.
+    void seriesViewerNameFollowsTheSeries() {
+        Scegli("SerieE3");
+        Scegli("SerieE2451");
+        QCOMPARE(QAccessible::queryAccessibleInterface(&app->FrStd)->text(QAccessible::Name),
+                 QStringLiteral("Serie E24"));
+    }
+
+    void aboutPictureIsNamed() {
+        Scegli("Informazionisu2");
+        QAccessibleInterface* d =
+            QAccessible::queryAccessibleInterface(app->AboutBox.findChild<QLabel*>(QStringLiteral("ProgramIcon")));
+        QVERIFY(d);
+        QCOMPARE(d->role(), QAccessible::Graphic);
+        QCOMPARE(d->text(QAccessible::Name), QStringLiteral("Disegno di un resistore"));
+    }
+
+    void colourTableIsATable_data() {
+        QTest::addColumn<int>("riga");
+        QTest::addColumn<QStringList>("celle");
+        const auto riga = [](const char* nome, int n, QStringList c) { QTest::newRow(nome) << n << c; };
+        const char* no = "non ammesso";
+        riga("black", 0, {"Nero", "0", "x1", no, "200 ppm"});
+        riga("maroon", 1, {"Marrone", "1", "x10", "1%", "100 ppm"});
+        riga("red", 2, {"Rosso", "2", "x100", "2%", "50 ppm"});
+        riga("orange", 3, {"Arancione", "3", "x1000", no, "15 ppm"});
+        riga("yellow", 4, {"Giallo", "4", "x10000", no, "25 ppm"});
+        riga("green", 5, {"Verde", "5", "x100000", "0.5%", no});
+        riga("blue", 6, {"Blu", "6", "x1000000", "0.25%", "10 ppm"});
+        riga("purple", 7, {"Viola", "7", "x10000000", "0.1%", "5 ppm"});
+        riga("grey", 8, {"Grigio", "8", "x100000000", "0.05%", no});
+        riga("white", 9, {"Bianco", "9", "x1000000000", no, "1ppm"});
+        riga("gold", 10, {"Oro", no, "x0.1", "5%", no});
+        riga("silver", 11, {"Argento", no, "x0.01", "10%", no});
+    }
+
+    // One row per colour, one column per band, each cell with its headers:
+    // "Rosso, moltiplicatore: x100".
+    void colourTableIsATable() {
+        QFETCH(int, riga);
+        QFETCH(QStringList, celle);
+        Scegli("CodiceaColori2");
+        QAccessibleInterface* tabella = Tabella(&app->CodCol);
+        QVERIFY(tabella);
+        QAccessibleTableInterface* t = tabella->tableInterface();
+        QVERIFY(t);
+        QCOMPARE(t->rowCount(), 12);
+        QCOMPARE(t->columnCount(), 5);
+        const QStringList intestazioni{"Colore", "Cifra (bande 1, 2, 3)", "Moltiplicatore", "Tolleranza",
+                                       "Coefficiente di temperatura"};
+        for (int c = 0; c < 5; ++c) {
+            QCOMPARE(t->columnDescription(c), intestazioni[c]);
+            QAccessibleInterface* cella = t->cellAt(riga, c);
+            QVERIFY(cella);
+            QCOMPARE(cella->role(), QAccessible::Cell);
+            QCOMPARE(cella->text(QAccessible::Name), celle[c]);
+            QCOMPARE(cella->parent(), tabella);
+            QCOMPARE(tabella->child(tabella->indexOfChild(cella)), cella);
+            QAccessibleTableCellInterface* ci = cella->tableCellInterface();
+            QVERIFY(ci);
+            QCOMPARE(ci->rowIndex(), riga);
+            QCOMPARE(ci->columnIndex(), c);
+            QCOMPARE(ci->table(), tabella);
+            const QList<QAccessibleInterface*> colonna = ci->columnHeaderCells();
+            QCOMPARE(Nomi(colonna), QStringList{intestazioni[c]});
+            QCOMPARE(colonna.front()->role(), QAccessible::ColumnHeader);
+            QCOMPARE(Nomi(ci->rowHeaderCells()), c == 0 ? QStringList{} : QStringList{celle[0]});
+        }
+        QCOMPARE(t->rowDescription(riga), celle[0]);
+        QVERIFY(!t->cellAt(12, 0));
+        QVERIFY(!t->cellAt(riga, 5));
+        QVERIFY(!t->cellAt(-1, 0));
+    }
+
+    // With the environment variable set to a file name, the tree of the main
+    // window and of the colour-code table is written there.
+    void treeDump() {
+        Scegli("CodiceaColori2");
+        const QString albero = test::AlberoAccessibile(QAccessible::queryAccessibleInterface(&app->MainForm)) +
+                               QLatin1Char('\n') +
+                               test::AlberoAccessibile(QAccessible::queryAccessibleInterface(&app->CodCol));
+        QVERIFY(albero.contains(QStringLiteral("Table \"")));
+        const QByteArray dove = qgetenv("TARVELO_ALBERO_ACCESSIBILE");
+        if (dove.isEmpty()) return;
+        QFile file(QString::fromLocal8Bit(dove));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(albero.toUtf8() + '\n');
+    }
+};
+
+TARVELO_GUI_TEST_MAIN(ReferenceAccessibilityTest)
+#include "reference_accessibility_test.moc"
