@@ -18,7 +18,6 @@
 #include <cstring>
 #include <vector>
 
-#include "paint_thread.h"
 #include "resval.h"
 #include "style.h"
 #include "window_resize.h"
@@ -47,7 +46,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvelo::PitturaNelThreadGui(true);  // as the program paints
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);
     tarvelo::TMainForm f;
@@ -65,7 +63,7 @@ int main(int argc, char** argv) {
         tarvelo::bench::Eventi();
     };
     if (visto) {
-        // Twice each, so that every picture that is kept has been kept.
+        // Twice each, so that every font the size asks for has been realised.
         for (int i = 0; i < 2; ++i) {
             tarvelo::bench::Ridimensiona(client, {w, h});
             client->render(&grande);

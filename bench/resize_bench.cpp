@@ -3,8 +3,6 @@
 // complete repaint of the client area it causes, rendered into an image of
 // that size, for a size met before (its fonts kept) and for new ones; and a
 // live drag. Each beside the same through the toolkit's floor.
-// Painted as the program paints, on the GUI thread alone; with
-// TARVELO_BENCH_FILL_PARALLELI set, with Qt's helper threads as well.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,7 +15,6 @@
 
 #include <sys/mman.h>
 
-#include "paint_thread.h"
 #include "resval.h"
 #include "style.h"
 #include "widget_floor_tree.h"
@@ -184,7 +181,6 @@ BENCHMARK(BM_DragTo4KFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvelo::PitturaNelThreadGui(qEnvironmentVariableIsEmpty("TARVELO_BENCH_FILL_PARALLELI"));  // as the program paints
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);  // as the program has it
     benchmark::Initialize(&argc, argv);
