@@ -8,7 +8,7 @@
 #include <array>
 
 #include "classic_fonts.h"
-#include "colour_table_accessible.h"
+#include "window_accessible.h"
 
 namespace tarvelo {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The reference windows as a screen reader sees them: windows by their titles,
-// the about window's picture, the colour-code table as a table.
+// The reference windows as a screen reader sees them: the series viewer's
+// name, the about window's picture, the colour-code table as a table.
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
@@ -11,13 +11,6 @@
 using namespace tarvelo;
 
 namespace {
-
-QWidget* Finestra(const QString& nome) {
-    for (QWidget* t : QApplication::topLevelWidgets()) {
-        if (t->objectName() == nome) return t;
-    }
-    return nullptr;
-}
 
 QAccessibleInterface* Tabella(QWidget* finestra) {
     QAccessibleInterface* w = QAccessible::queryAccessibleInterface(finestra);
@@ -40,38 +33,6 @@ class ReferenceAccessibilityTest : public test::FinestreDiProva {
 
 private Q_SLOTS:
     void initTestCase() { test::AttivaAccessibilita(); }
-
-    void windowsByTheirTitles_data() {
-        QTest::addColumn<QString>("voce");
-        QTest::addColumn<QString>("finestra");
-        QTest::addColumn<QString>("titolo");
-        QTest::newRow("colour-code table") << "CodiceaColori2"
-                                           << "CodCol"
-                                           << "Codice a Colori per Resistori";
-        QTest::newRow("help") << "Aiuto2"
-                              << "HelpForm"
-                              << "Come usare Tarvelo";
-        QTest::newRow("about") << "Informazionisu2"
-                               << "AboutBox"
-                               << "Informazioni su Tarvelo";
-        QTest::newRow("licence") << "GNUPublicLicense1"
-                                 << "GNULicFrm"
-                                 << "GNU General Public License";
-        QTest::newRow("series viewer") << "SerieE12101"
-                                       << "FrStd"
-                                       << "Serie E12";
-    }
-
-    void windowsByTheirTitles() {
-        QFETCH(QString, voce);
-        QFETCH(QString, finestra);
-        QFETCH(QString, titolo);
-        Scegli(voce);
-        QAccessibleInterface* w = QAccessible::queryAccessibleInterface(Finestra(finestra));
-        QVERIFY(w);
-        QCOMPARE(w->role(), QAccessible::Dialog);
-        QCOMPARE(w->text(QAccessible::Name), titolo);
-    }
 
     // The one viewer takes the caption of each series it shows.
     void seriesViewerNameFollowsTheSeries() {

@@ -63,6 +63,10 @@ private Q_SLOTS:
         }
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), titolo);
+        // A window for assistive technology too, named by its title.
+        QAccessibleInterface* finestraAccessibile = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(finestraAccessibile->role(), QAccessible::Dialog);
+        QCOMPARE(finestraAccessibile->text(QAccessible::Name), titolo);
         // Modeless: the main window still answers.
         QTest::mouseClick(test::Banda(app->MainForm, Band::Banda2), Qt::LeftButton);
         QCOMPARE(app->MainForm.Stato().IdxBanda2, 1);
