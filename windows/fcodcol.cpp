@@ -8,7 +8,7 @@
 #include <array>
 
 #include "classic_fonts.h"
-#include "window_accessible.h"
+#include "colour_table.h"
 
 namespace tarvelo {
 
@@ -58,12 +58,10 @@ void TCodCol::Costruisci() {
     const QFont carattere = FontClassico("Times New Roman", 17, true);
     setFont(carattere);
     // The labels keep their places in the window; the widget around them is
-    // the table a screen reader walks, marked before anything asks for its interface.
-    auto* TabellaColori = new QWidget;
+    // the table that the keyboard and a screen reader walk.
+    auto* TabellaColori = new TabellaCodice(static_cast<int>(Colonne.size()), this);
     TabellaColori->setObjectName(QStringLiteral("TabellaColori"));
-    SegnaTabella(TabellaColori, static_cast<int>(Colonne.size()));
     TabellaColori->setAccessibleName(windowTitle());
-    TabellaColori->setParent(this);
     TabellaColori->setGeometry(0, 0, width(), 290);
     int numero = 1;
     for (std::size_t r = 0; r < Tabella.size(); ++r) {

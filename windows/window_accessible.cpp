@@ -7,47 +7,41 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include "colour_table.h"
+
 namespace tarvelo {
 
 namespace {
 
-constexpr const char* Colonne = "tarvelo_colonne_tabella";
-
-int ColonneDi(const QWidget* w) {
-    return w ? w->property(Colonne).toInt() : 0;
-}
-
-QList<QLabel*> Etichette(const QWidget* tabella) {
-    return tabella->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-}
-
 class TabellaAccessibile : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TabellaAccessibile(QWidget* w) : QAccessibleWidget(w, QAccessible::Table) {}
+    explicit TabellaAccessibile(TabellaCodice* w) : QAccessibleWidget(w, QAccessible::Table) {}
 
     void* interface_cast(QAccessible::InterfaceType t) override {
         if (t == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
         return QAccessibleWidget::interface_cast(t);
     }
 
-    [[nodiscard]] int childCount() const override { return static_cast<int>(Etichette(widget()).size()); }
+    // The labels, heading row first; nothing else of the widget.
+    [[nodiscard]] int childCount() const override { return static_cast<int>(Tabella()->Etichette().size()); }
     [[nodiscard]] QAccessibleInterface* child(int indice) const override {
-        const QList<QLabel*> e = Etichette(widget());
+        const QList<QLabel*> e = Tabella()->Etichette();
         return indice >= 0 && indice < e.size() ? QAccessible::queryAccessibleInterface(e[indice]) : nullptr;
     }
     [[nodiscard]] int indexOfChild(const QAccessibleInterface* figlio) const override {
-        return figlio ? static_cast<int>(Etichette(widget()).indexOf(qobject_cast<QLabel*>(figlio->object()))) : -1;
+        if (!figlio) return -1;
+        return static_cast<int>(Tabella()->Etichette().indexOf(qobject_cast<QLabel*>(figlio->object())));
+    }
+    [[nodiscard]] QAccessibleInterface* focusChild() const override {
+        return Tabella()->hasFocus() ? cellAt(Tabella()->RigaCorrente(), Tabella()->ColonnaCorrente()) : nullptr;
     }
 
     // The heading row is not a row of the table: it holds the column headers.
-    [[nodiscard]] int columnCount() const override { return ColonneDi(widget()); }
-    [[nodiscard]] int rowCount() const override {
-        const int c = columnCount();
-        return c > 0 ? childCount() / c - 1 : 0;
-    }
+    [[nodiscard]] int columnCount() const override { return Tabella()->Colonne(); }
+    [[nodiscard]] int rowCount() const override { return Tabella()->Righe(); }
     [[nodiscard]] QAccessibleInterface* cellAt(int riga, int colonna) const override {
-        if (riga < 0 || riga >= rowCount() || colonna < 0 || colonna >= columnCount()) return nullptr;
-        return child((riga + 1) * columnCount() + colonna);
+        QLabel* l = Tabella()->Cella(riga, colonna);
+        return l ? QAccessible::queryAccessibleInterface(l) : nullptr;
     }
     [[nodiscard]] QString columnDescription(int colonna) const override {
         QAccessibleInterface* i = colonna >= 0 && colonna < columnCount() ? child(colonna) : nullptr;
@@ -74,6 +68,9 @@ public:
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    [[nodiscard]] TabellaCodice* Tabella() const { return static_cast<TabellaCodice*>(widget()); }
 };
 
 // One label of the table: a column header in the heading row, a cell below.
@@ -95,46 +92,58 @@ public:
         if (t == QAccessible::Name && s.isEmpty()) s = static_cast<QLabel*>(widget())->text();
         return s;
     }
+    // The table's focus is on one cell at a time.
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (riga_ < 0) return s;
+        const TabellaCodice* t = Codice();
+        s.focusable = true;
+        s.focused = t->hasFocus() && t->RigaCorrente() == riga_ && t->ColonnaCorrente() == colonna_;
+        return s;
+    }
 
     [[nodiscard]] bool isSelected() const override { return false; }
     [[nodiscard]] QList<QAccessibleInterface*> columnHeaderCells() const override {
-        QAccessibleInterface* t = Tabella();
-        QAccessibleInterface* h = t ? t->child(colonna_) : nullptr;
+        QAccessibleInterface* h = table() ? table()->child(colonna_) : nullptr;
         return h ? QList<QAccessibleInterface*>{h} : QList<QAccessibleInterface*>{};
     }
     // The colour's name, for every cell beside it.
     [[nodiscard]] QList<QAccessibleInterface*> rowHeaderCells() const override {
         if (colonna_ == 0) return {};
-        QAccessibleInterface* t = Tabella();
-        QAccessibleInterface* h = t && t->tableInterface() ? t->tableInterface()->cellAt(riga_, 0) : nullptr;
-        return h ? QList<QAccessibleInterface*>{h} : QList<QAccessibleInterface*>{};
+        QLabel* l = Codice()->Cella(riga_, 0);
+        return l ? QList<QAccessibleInterface*>{QAccessible::queryAccessibleInterface(l)}
+                 : QList<QAccessibleInterface*>{};
     }
     [[nodiscard]] int columnIndex() const override { return colonna_; }
     [[nodiscard]] int rowIndex() const override { return riga_; }
     [[nodiscard]] int columnExtent() const override { return 1; }
     [[nodiscard]] int rowExtent() const override { return 1; }
-    [[nodiscard]] QAccessibleInterface* table() const override { return Tabella(); }
-
-private:
-    [[nodiscard]] QAccessibleInterface* Tabella() const {
+    [[nodiscard]] QAccessibleInterface* table() const override {
         return QAccessible::queryAccessibleInterface(widget()->parentWidget());
     }
+
+private:
+    [[nodiscard]] TabellaCodice* Codice() const { return static_cast<TabellaCodice*>(widget()->parentWidget()); }
 
     int riga_;
     int colonna_;
 };
 
 QAccessibleInterface* Fabbrica(const QString& classe, QObject* oggetto) {
-    auto* w = qobject_cast<QWidget*>(oggetto);
-    if (!w) return nullptr;
     // A window of Qt::Window kind with no class of its own would be a bare
     // client area; the name is its title, as for any top-level widget.
-    if (classe == QLatin1String("tarvelo::FinestraSecondaria")) return new QAccessibleWidget(w, QAccessible::Dialog);
-    if (classe == QLatin1String("QWidget") && ColonneDi(w) > 0) return new TabellaAccessibile(w);
-    if (classe == QLatin1String("QLabel") && ColonneDi(w->parentWidget()) > 0) {
-        auto* l = static_cast<QLabel*>(w);
-        const auto indice = Etichette(w->parentWidget()).indexOf(l);
-        if (indice >= 0) return new CellaAccessibile(l, static_cast<int>(indice), ColonneDi(w->parentWidget()));
+    if (classe == QLatin1String("tarvelo::FinestraSecondaria")) {
+        return new QAccessibleWidget(static_cast<QWidget*>(oggetto), QAccessible::Dialog);
+    }
+    if (classe == QLatin1String("tarvelo::TabellaCodice")) {
+        return new TabellaAccessibile(static_cast<TabellaCodice*>(oggetto));
+    }
+    if (classe == QLatin1String("QLabel")) {
+        auto* l = static_cast<QLabel*>(oggetto);
+        if (auto* t = qobject_cast<TabellaCodice*>(l->parentWidget())) {
+            const auto indice = t->Etichette().indexOf(l);
+            if (indice >= 0) return new CellaAccessibile(l, static_cast<int>(indice), t->Colonne());
+        }
     }
     return nullptr;
 }
@@ -147,11 +156,6 @@ void InstallaAccessibilitaFinestre() {
         return true;
     }();
     (void)installata;
-}
-
-void SegnaTabella(QWidget* tabella, int colonne) {
-    InstallaAccessibilitaFinestre();
-    tabella->setProperty(Colonne, colonne);
 }
 
 }  // namespace tarvelo

@@ -3,18 +3,11 @@
 // their titles, and the colour-code table a table of cells with headers.
 #pragma once
 
-class QWidget;
-
 namespace tarvelo {
 
 // Installs, once, the interfaces of the reference windows: a secondary
-// window is a dialog, a widget marked below is a table.
+// window is a dialog; the colour-code table (colour_table.h) is a table whose
+// heading row names the columns and whose first column names the rows.
 void InstallaAccessibilitaFinestre();
-
-// Makes the widget a table for assistive technology: its child labels, in
-// creation order, are a heading row and then the rows, `colonne` to a row.
-// The heading row names the columns and the first column names the rows.
-// Marked before anything asks for the widget's interface.
-void SegnaTabella(QWidget* tabella, int colonne);
 
 }  // namespace tarvelo

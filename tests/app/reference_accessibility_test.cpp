@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 
 #include "accessibility_tree.h"
 #include "windows_fixture.h"
@@ -18,6 +19,14 @@ QAccessibleInterface* Tabella(QWidget* finestra) {
         if (w->child(i)->role() == QAccessible::Table) return w->child(i);
     }
     return nullptr;
+}
+
+// The focus events a screen reader hears.
+QList<QAccessibleInterface*>* eventi = nullptr;
+void Registra(QAccessibleEvent* e) {
+    if (eventi && e->type() == QAccessible::Focus && qobject_cast<QLabel*>(e->object())) {
+        eventi->append(e->accessibleInterface());
+    }
 }
 
 QStringList Nomi(const QList<QAccessibleInterface*>& celle) {
@@ -106,6 +115,70 @@ private Q_SLOTS:
         QVERIFY(!t->cellAt(12, 0));
         QVERIFY(!t->cellAt(riga, 5));
         QVERIFY(!t->cellAt(-1, 0));
+    }
+
+    // The table takes the focus as the window opens; the keys move one cell
+    // at a time, ringed on the screen and told to a screen reader.
+    void colourTableWalkedByKeys() {
+        QList<QAccessibleInterface*> visti;
+        eventi = &visti;
+        QAccessible::installUpdateHandler(Registra);
+        Scegli("CodiceaColori2");
+        QVERIFY(QTest::qWaitForWindowActive(&app->CodCol));
+        QWidget* tabella = app->CodCol.findChild<QWidget*>(QStringLiteral("TabellaColori"));
+        QTRY_COMPARE(QApplication::focusWidget(), tabella);
+        QAccessibleTableInterface* t = Tabella(&app->CodCol)->tableInterface();
+        const auto corrente = [t] {
+            for (int r = 0; r < t->rowCount(); ++r) {
+                for (int c = 0; c < t->columnCount(); ++c) {
+                    if (t->cellAt(r, c)->state().focused) return QPoint(c, r);
+                }
+            }
+            return QPoint(-1, -1);
+        };
+        QCOMPARE(corrente(), QPoint(0, 0));
+        const std::pair<Qt::Key, QPoint> passi[] = {
+            {Qt::Key_Right, {1, 0}}, {Qt::Key_Down, {1, 1}},  {Qt::Key_Down, {1, 2}}, {Qt::Key_Right, {2, 2}},
+            {Qt::Key_End, {4, 2}},   {Qt::Key_Right, {4, 2}}, {Qt::Key_Home, {0, 2}}, {Qt::Key_Left, {0, 2}},
+            {Qt::Key_Up, {0, 1}},    {Qt::Key_Up, {0, 0}},    {Qt::Key_Up, {0, 0}},
+        };
+        for (const auto& [tasto, dove] : passi) {
+            const QPoint prima = corrente();
+            visti.clear();
+            QTest::keyClick(tabella, tasto);
+            QCOMPARE(corrente(), dove);
+            QAccessibleInterface* cella = t->cellAt(dove.y(), dove.x());
+            QCOMPARE(Tabella(&app->CodCol)->focusChild(), cella);
+            // A move is told once; a key at the edge tells nothing.
+            QCOMPARE(visti, dove == prima ? QList<QAccessibleInterface*>{} : QList<QAccessibleInterface*>{cella});
+        }
+        QTest::keyClick(tabella, Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(corrente(), QPoint(4, 11));
+        visti.clear();
+        QTest::keyClick(tabella, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(corrente(), QPoint(0, 0));
+        QCOMPARE(visti, QList<QAccessibleInterface*>{t->cellAt(0, 0)});
+        // "Rosso, moltiplicatore: x100", ringed black and white.
+        QTest::keyClick(tabella, Qt::Key_Down);
+        QTest::keyClick(tabella, Qt::Key_Down);
+        QTest::keyClick(tabella, Qt::Key_Right);
+        QTest::keyClick(tabella, Qt::Key_Right);
+        QAccessibleTableCellInterface* x100 = Tabella(&app->CodCol)->focusChild()->tableCellInterface();
+        QCOMPARE(Nomi(x100->rowHeaderCells()), QStringList{"Rosso"});
+        QCOMPARE(Nomi(x100->columnHeaderCells()), QStringList{"Moltiplicatore"});
+        const QImage immagine = app->CodCol.grab().toImage();
+        const QRect r = app->CodCol.findChild<QLabel*>(QStringLiteral("Label18"))->geometry();
+        QCOMPARE(immagine.pixelColor(r.left() + 2, r.center().y()), QColor(Qt::black));
+        QCOMPARE(immagine.pixelColor(r.left() + 3, r.center().y()), QColor(Qt::white));
+        // The other cells keep their fills to the edge.
+        const QRect altra = app->CodCol.findChild<QLabel*>(QStringLiteral("Label17"))->geometry();
+        QCOMPARE(immagine.pixelColor(altra.left() + 2, altra.center().y()), QColor(255, 0, 0));
+        // Tab goes on to the button, and the ring goes with the focus.
+        QTest::keyClick(tabella, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), app->CodCol.findChild<QPushButton*>(QStringLiteral("Button1")));
+        QCOMPARE(app->CodCol.grab().toImage().pixelColor(r.left() + 2, r.center().y()), QColor(255, 0, 0));
+        QAccessible::installUpdateHandler(nullptr);
+        eventi = nullptr;
     }
 
     // With the environment variable set to a file name, the tree of the main

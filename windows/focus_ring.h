@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The focus ring of the main window's bands and push buttons.
+// The focus ring of the bands, the push buttons and the colour-code table's cells.
 #pragma once
 
 class QPainter;
