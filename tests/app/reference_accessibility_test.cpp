@@ -185,6 +185,8 @@ private Q_SLOTS:
     // window and of the colour-code table is written there.
     void treeDump() {
         Scegli("CodiceaColori2");
+        QVERIFY(QTest::qWaitForWindowActive(&app->CodCol));
+        QTRY_VERIFY(app->CodCol.focusWidget());
         const QString albero = test::AlberoAccessibile(QAccessible::queryAccessibleInterface(&app->MainForm)) +
                                QLatin1Char('\n') +
                                test::AlberoAccessibile(QAccessible::queryAccessibleInterface(&app->CodCol));
