@@ -2,6 +2,7 @@
 // The table of the resistor colour code.
 #include "fcodcol.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -47,6 +48,15 @@ constexpr std::array<const char*, 5> Intestazioni{"Colore", "Cifra (bande 1, 2, 
 constexpr std::array<int, 5> Colonne{5, 100, 195, 290, 385};
 constexpr int LarghezzaCella = 91;
 
+// The font narrowed until the text fits its cell: only the longest
+// multiplier, white's, needs it.
+QFont Stretto(QFont f, const QString& testo) {
+    for (int stretch = 99; stretch > 50 && QFontMetrics(f).horizontalAdvance(testo) > LarghezzaCella; --stretch) {
+        f.setStretch(stretch);
+    }
+    return f;
+}
+
 }  // namespace
 
 TCodCol::TCodCol(QWidget* parent)
@@ -69,10 +79,11 @@ void TCodCol::Costruisci() {
         const int alto = r == 0 ? 15 : 40 + 20 * static_cast<int>(r - 1);
         const int altezza = r == 0 ? 21 : 20;
         for (std::size_t c = 0; c < Colonne.size(); ++c) {
-            auto* l = new QLabel(QString::fromUtf8(riga.celle[c]), TabellaColori);
+            const QString testo = QString::fromUtf8(riga.celle[c]);
+            auto* l = new QLabel(testo, TabellaColori);
             if (r == 0) l->setAccessibleName(QString::fromUtf8(Intestazioni[c]));
             // "-": the colour cannot stand in that band.
-            if (l->text() == QLatin1String("-")) l->setAccessibleName(QStringLiteral("non ammesso"));
+            if (testo == QLatin1String("-")) l->setAccessibleName(QStringLiteral("non ammesso"));
             l->setObjectName(QStringLiteral("Label%1").arg(numero++));
             l->setGeometry(Colonne[c], alto, LarghezzaCella, altezza);
             l->setAlignment(Qt::AlignCenter);
@@ -81,11 +92,7 @@ void TCodCol::Costruisci() {
             p.setColor(QPalette::Window, riga.sfondo);
             p.setColor(QPalette::WindowText, riga.testo);
             l->setPalette(p);
-            // A caption wider than its cell is drawn just narrow enough to fit.
-            QFont f = carattere;
-            const int largo = QFontMetrics(f).horizontalAdvance(l->text());
-            if (largo > LarghezzaCella) f.setStretch(100 * LarghezzaCella / largo);
-            l->setFont(f);
+            l->setFont(Stretto(carattere, testo));
         }
     }
     auto* Button1 = new QPushButton(QStringLiteral("OK"), this);
