@@ -195,6 +195,17 @@ void TEdit::Ricorda() {
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Q_EMIT invio();
+    // Up and Down are the arrows beside the edit; a held key repeats them.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        if (event->key() == Qt::Key_Up) {
+            Q_EMIT frecciaSu();
+        } else {
+            Q_EMIT frecciaGiu();
+        }
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -49,6 +49,9 @@ public:
 Q_SIGNALS:
     // Enter pressed; the key then goes on to the edit.
     void invio();
+    // Up or Down pressed, or repeated.
+    void frecciaSu();
+    void frecciaGiu();
     // The focus moved to another control of the window. A message box opening
     // or the window losing activation is not an exit.
     void uscita();

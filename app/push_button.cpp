@@ -3,6 +3,9 @@
 #include "push_button.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+
+#include "focus_ring.h"
 
 namespace tarvelo {
 
@@ -14,6 +17,14 @@ void TPulsante::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TPulsante::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    // The style's line shows only after a key has moved the focus, and is thin.
+    if (!hasFocus()) return;
+    QPainter p(this);
+    DisegnaAnelloFuoco(p, rect());
 }
 
 }  // namespace tarvelo

@@ -76,6 +76,9 @@ void TMainForm::Collega() {
         TEdit* e = campi_[static_cast<std::size_t>(i)];
         connect(e, &TEdit::uscita, this, [this, campo] { Esegui(&Calcolatrice::EditExit, campo); });
         connect(e, &TEdit::invio, this, [this, campo] { Invio(campo); });
+        TSpinButton* frecce = spin(SpinDelCampo[static_cast<std::size_t>(i)]);
+        connect(e, &TEdit::frecciaSu, frecce, &TSpinButton::upClick);
+        connect(e, &TEdit::frecciaGiu, frecce, &TSpinButton::downClick);
     }
 }
 

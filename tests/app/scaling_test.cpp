@@ -159,8 +159,8 @@ private Q_SLOTS:
     void widthsFromTheTablesAsQtMeasuresThem_data() {
         QTest::addColumn<QString>("famiglia");
         QTest::addColumn<bool>("grassetto");
-        for (const char* famiglia : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "Comic Neue",
-                                     "Quicksand", "GFS BodoniClassic"}) {
+        for (const char* famiglia :
+             {"Liberation Sans", "Liberation Serif", "Liberation Mono", "Comic Neue", "Quicksand", "CMU Serif"}) {
             for (const bool grassetto : {false, true}) {
                 QTest::addRow("%s%s", famiglia, grassetto ? " bold" : "") << QString::fromLatin1(famiglia) << grassetto;
             }
