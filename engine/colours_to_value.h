@@ -12,4 +12,7 @@ namespace tarvelo {
 // that value: then the texts describe the bands as they are.
 void ColoriAValore(BandState& s, WindowOps& w);
 
+// The ohms the bands stand for as they are, as ColoriAValore first reads them.
+double ValoreDelleBande(const BandState& s);
+
 }  // namespace tarvelo
