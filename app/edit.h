@@ -57,17 +57,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Ricorda();
     void Adatta();
     // The width the text may take.
     [[nodiscard]] int Spazio() const;
-    // Paints the edit as QLineEdit does, unfocused and with the text at the
-    // left, filling large glyphs a few at a time; false, painting nothing, for
-    // any other edit.
-    bool DipingiSenzaCursore(const QStyleOptionFrame& pannello, const QString& testo);
 
     // Qt keeps this much room inside the contents each side of the text.
     static constexpr int MargineDiQt = 2;

@@ -13,7 +13,6 @@
 #include "classic_fonts.h"
 #include "command_line.h"
 #include "display_check.h"
-#include "paint_thread.h"
 #include "qt_translation.h"
 #include "style.h"
 
@@ -24,7 +23,6 @@ int main(int argc, char* argv[]) {
     }
     // The series, colour tables and BandState need no start-up of their own:
     // the tables are constants and the state belongs to the main window.
-    tarvelo::PitturaNelThreadGui(true);
     // Fontconfig reads its configuration and font lists, the largest single
     // piece of start-up, while Qt connects to the display: Qt's own FcInit
     // then finds them read, from the same files.

@@ -3,9 +3,6 @@
 #include "push_button.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionButton>
-
-#include "style.h"
 
 namespace tarvelo {
 
@@ -17,20 +14,6 @@ void TPulsante::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void TPulsante::paintEvent(QPaintEvent* event) {
-    CacheQuadri* quadri = TStile::QuadriPer(this);
-    if (!quadri) {
-        QPushButton::paintEvent(event);
-        return;
-    }
-    // Everything the style paints a button from.
-    QStyleOptionButton o;
-    initStyleOption(&o);
-    const QString aspetto =
-        QStringLiteral("pulsante|%1|%2|").arg(int(o.features)).arg(font().key()) + AspettoOpzione(o) + o.text;
-    quadri->Dipingi(this, *event, aspetto, [this, event] { QPushButton::paintEvent(event); });
 }
 
 }  // namespace tarvelo

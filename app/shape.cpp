@@ -8,9 +8,6 @@
 
 #include <algorithm>
 
-#include "style.h"
-#include "widget_picture.h"
-
 namespace tarvelo {
 
 TShape::TShape(Forma forma, const BandLook& aspetto, QWidget* parent)
@@ -26,26 +23,7 @@ void TShape::RendiBanda() {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void TShape::paintEvent(QPaintEvent* event) {
-    // A large antialiased ellipse takes longer to fill than its picture takes
-    // to copy back; a rectangle fills faster than any copy.
-    CacheQuadri* quadri = forma_ == Forma::Ellisse ? TStile::QuadriDi(this) : nullptr;
-    if (!quadri) {
-        Disegna();
-        return;
-    }
-    // Each end its own look: a drag paints every size of each once, and keeps
-    // nothing.
-    const QString aspetto = QStringLiteral("ellisse|%1|%2|%3|%4|%5")
-                                .arg(objectName())
-                                .arg(aspetto_.fill)
-                                .arg(int(aspetto_.solid))
-                                .arg(int(aspetto_.dotted))
-                                .arg(int(hasFocus()));
-    quadri->Dipingi(this, *event, aspetto, [this] { Disegna(); });
-}
-
-void TShape::Disegna() {
+void TShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (r.isEmpty()) return;

@@ -49,8 +49,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Disegna();
-
     Forma forma_;
     BandLook aspetto_;
     bool banda_ = false;

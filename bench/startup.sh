@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Start-up of Tarvelo on Xvfb beside the toolkit's floor (a bare Qt Widgets
+# Start-up of Tarvelo on Xvfb beside the start-up floor (a bare Qt Widgets
 # program with a similar widget tree, opened at Tarvelo's own window size):
 # the time from process start to the first paint of the main window (its
 # first X DAMAGE event) and to its map, the peak resident memory (VmHWM) and
@@ -24,7 +24,7 @@ if [ -n "$schermo" ] && [[ ! $schermo =~ ^:[0-9]+$ ]]; then
   exit 2
 fi
 cmake --preset release -DTARVELO_TESTS=ON -DTARVELO_BENCH=ON >/dev/null
-cmake --build --preset release --target tarvelo tarvelo_widget_floor tarvelo_paint_timer >/dev/null
+cmake --build --preset release --target tarvelo tarvelo_startup_floor tarvelo_paint_timer >/dev/null
 . scripts/xvfb.sh
 avvia_xvfb 1024x768 "$schermo"
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -35,10 +35,10 @@ trap 'rm -rf "$XDG_RUNTIME_DIR" "$risultati"; kill "$XVFB_PID" 2>/dev/null || tr
 timer=build/release/bench/tarvelo_paint_timer
 # One warm-up each, so that the first round does not pay for a cold disk cache.
 "$timer" build/release/app/tarvelo >/dev/null
-"$timer" build/release/bench/tarvelo_widget_floor >/dev/null
+"$timer" build/release/bench/tarvelo_startup_floor >/dev/null
 for giro in $(seq "$giri"); do
   a=$("$timer" build/release/app/tarvelo)
-  b=$("$timer" build/release/bench/tarvelo_widget_floor)
+  b=$("$timer" build/release/bench/tarvelo_startup_floor)
   echo "$giro $a $b" >>"$risultati"
 done
 

@@ -14,7 +14,6 @@
 #include <string>
 
 #include "band_look.h"
-#include "paint_thread.h"
 #include "window_ops.h"
 
 namespace tarvelo {
@@ -69,11 +68,10 @@ void PiattaformaPredefinita();
 
 }  // namespace tarvelo::test
 
-#define TARVELO_GUI_TEST_MAIN(Classe)                      \
-    int main(int argc, char** argv) {                      \
-        tarvelo::test::PiattaformaPredefinita();           \
-        tarvelo::PitturaNelThreadGui(true);                \
-        QApplication app(argc, argv);                      \
-        Classe prova;                                      \
-        return QTest::qExec(&prova, argc, argv);           \
+#define TARVELO_GUI_TEST_MAIN(Classe)            \
+    int main(int argc, char** argv) {            \
+        tarvelo::test::PiattaformaPredefinita(); \
+        QApplication app(argc, argv);            \
+        Classe prova;                            \
+        return QTest::qExec(&prova, argc, argv); \
     }
