@@ -5,10 +5,10 @@
 
 # On the display given (":N"), or on the first free one.
 avvia_xvfb() {  # avvia_xvfb WIDTHxHEIGHT [:N]
-  local fd_file schermo=()
+  local fd_file numero=()
   fd_file=$(mktemp)
-  [ -n "${2:-}" ] && schermo=("$2")
-  Xvfb "${schermo[@]}" -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  [ -n "${2:-}" ] && numero=("$2")
+  Xvfb "${numero[@]}" -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
