@@ -27,7 +27,7 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   sudo=(sudo)
 fi
-echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+echo "Installing the missing Debian packages (${#missing[@]}): ${missing[*]}"
 echo "-- reading the package lists (apt-get update)"
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
