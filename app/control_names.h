@@ -15,9 +15,9 @@ inline constexpr std::array<const char*, 3> Spin{"SpinButton1", "SpinButton2", "
 
 // Every control of the client area, in creation order (also the stacking order).
 inline constexpr std::array<const char*, 25> Controlli{
-    "Shape2", "Shape3",   "Shape6", "Shape1",      "Banda1",      "Banda2",   "Banda3",     "Banda4",   "Banda5",
-    "Shape4", "Banda6",   "Label2", "Label3",      "Label1",      "Shape5",   "BCol2Val",   "BVal2Col", "Value",
-    "Toll",   "BNextVal", "CoeffT", "SpinButton1", "SpinButton2", "BPrevVal", "SpinButton3"};
+    "Shape2", "Shape3",   "Shape6",   "Shape1", "Banda1",   "Banda2",      "Banda3",      "Banda4",   "Banda5",
+    "Shape4", "Banda6",   "Label2",   "Label3", "Label1",   "Shape5",      "BCol2Val",    "BVal2Col", "Value",
+    "Toll",   "BNextVal", "CoeffT",   "SpinButton1",        "SpinButton2", "BPrevVal",    "SpinButton3"};
 
 // Menu actions.
 inline constexpr const char* Esci = "Esci2";

@@ -13,13 +13,9 @@ namespace {
 
 constexpr double Scarto = 0.00001;  // ohm, added to every computed value
 
-std::int16_t Vb(std::int16_t idx) {
-    return ValoriBanda[static_cast<std::size_t>(idx)];
-}
+std::int16_t Vb(std::int16_t idx) { return ValoriBanda[static_cast<std::size_t>(idx)]; }
 
-bool CoefficienteDisegnato(std::int16_t idx) {
-    return idx >= 0 && idx < Banda6Assente;
-}
+bool CoefficienteDisegnato(std::int16_t idx) { return idx >= 0 && idx < Banda6Assente; }
 
 }  // namespace
 
@@ -38,9 +34,8 @@ void ColoriAValore(BandState& s, WindowOps& w) {
 
     if (s.SoloStandard) {
         const double t = NumeriToll()[static_cast<std::size_t>(s.IdxBanda5)];
-        const std::int16_t c = CoefficienteDisegnato(s.IdxBanda6)
-                                   ? NumeriCoeffT()[static_cast<std::size_t>(s.IdxBanda6)]
-                                   : std::int16_t{-1};
+        const std::int16_t c =
+            CoefficienteDisegnato(s.IdxBanda6) ? NumeriCoeffT()[static_cast<std::size_t>(s.IdxBanda6)] : std::int16_t{-1};
         const auto vicino = CercaValoreStd(v, s.IdxBanda5);
         if (vicino && CodiceMostrabile(vicino->valore, t)) {
             v = AdottaValoreStd(s, w, t, *vicino);
