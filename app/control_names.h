@@ -30,5 +30,7 @@ inline constexpr const char* AutRic = "AutRic";
 inline constexpr const char* Aiuto = "Aiuto2";
 inline constexpr const char* Informazioni = "Informazionisu2";
 inline constexpr const char* Licenza = "GNUPublicLicense1";
+// Ctrl+C and the drawing's context menu: the resistor as one line of text.
+inline constexpr const char* Copia = "Copia";
 
 }  // namespace tarvelo::nomi

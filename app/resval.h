@@ -62,6 +62,8 @@ protected:
 private:
     void CreaControlli();
     void CreaMenu();
+    // "Copia": Ctrl+C where no edit holds a selection, and the drawing's context menu.
+    void CreaCopia();
     void Collega();
     void FormCreate();
     void FormResize();

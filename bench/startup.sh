@@ -7,14 +7,26 @@
 # the proportional memory (Pss). The two programs alternate round by round;
 # each figure is the median of the per-round ratios, with their spread.
 #
-#   bench/startup.sh [ROUNDS=21]      (builds the release preset first)
+#   bench/startup.sh [--display :N] [ROUNDS=21]      (builds the release preset first)
+#
+# Its Xvfb runs on the display named by --display or by TARVELO_BENCH_DISPLAY,
+# otherwise on the first free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+schermo=${TARVELO_BENCH_DISPLAY:-}
+if [ "${1:-}" = --display ]; then
+  schermo=${2:?--display wants a display, as :5}
+  shift 2
+fi
 giri=${1:-21}
+if [ -n "$schermo" ] && [[ ! $schermo =~ ^:[0-9]+$ ]]; then
+  echo "bench/startup.sh: the display is given as :N, not as '$schermo'" >&2
+  exit 2
+fi
 cmake --preset release -DTARVELO_TESTS=ON -DTARVELO_BENCH=ON >/dev/null
 cmake --build --preset release --target tarvelo tarvelo_startup_floor tarvelo_paint_timer >/dev/null
 . scripts/xvfb.sh
-avvia_xvfb 1024x768
+avvia_xvfb 1024x768 "$schermo"
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 risultati=$(mktemp)

@@ -3,15 +3,23 @@
 # script: a private X server on a free display, and helpers to look at the
 # screen. Needs Xvfb, xdotool and ImageMagick.
 
-avvia_xvfb() {  # avvia_xvfb WIDTHxHEIGHT
-  local fd_file
+# On the display given (":N"), or on the first free one.
+avvia_xvfb() {  # avvia_xvfb WIDTHxHEIGHT [:N]
+  local fd_file numero=()
   fd_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  [ -n "${2:-}" ] && numero=("$2")
+  Xvfb "${numero[@]}" -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.05
   done
+  if [ ! -s "$fd_file" ]; then
+    rm -f "$fd_file"
+    echo "Xvfb did not start${2:+ on $2 (is another server there?)}" >&2
+    exit 1
+  fi
   DISPLAY=":$(head -n1 "$fd_file")"
   export DISPLAY
   rm -f "$fd_file"
