@@ -11,16 +11,9 @@ cartella=${2:-.}
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 
 avvia_xvfb 1024x768
-"$programma" &
-APP_PID=$!
-finestra=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcolatrice per Codice a Colori$' | head -n1)
-[ -n "$finestra" ] || fallisci "the main window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$finestra")"
+avvia_tarvelo "$programma"
 sleep 0.5
 tasti() { for t in "$@"; do xdotool key --clearmodifiers "$t"; sleep 0.15; done; }
-nessun_messaggio() {
-  if xdotool search --onlyvisible --name '^Errore!$' >/dev/null 2>&1; then fallisci "a message box opened $1"; fi
-}
 
 tasti alt+t s
 smd=$(timeout 10 xdotool search --sync --onlyvisible --name '^Codice SMD$' | head -n1)
