@@ -7,7 +7,8 @@
 // main_form_layout.h is the table the controls are built from; TShape, TEdit
 // and TSpinButton are the small widgets they are drawn with; scaling.h holds
 // the arithmetic of FormCreate and FormResize, font_realiser.h turns its font
-// sizes into Qt fonts.
+// sizes into Qt fonts. The SMD window reaches the drawn resistor only through
+// CollegamentoResistore, which TMainForm answers with the same engine object.
 #pragma once
 
 #include <QMainWindow>

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include "classic_fonts.h"
 #include "resistor_link.h"
@@ -24,6 +25,16 @@ QString DalMotore(const std::string& testo) {
 std::string AlMotore(const QString& testo) {
     return QString(testo).replace(QChar(0x03A9), QLatin1Char('W')).toStdString();
 }
+
+// Letters typed become capitals, as in Value, so that "m" is seen to be mega.
+class Maiuscole : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& testo, int&) const override {
+        testo = testo.toUpper();
+        return Acceptable;
+    }
+};
 
 QLabel* Etichetta(QWidget* parent, const char* testo, const char* nome, const QRect& r, const QFont& f) {
     auto* l = new QLabel(QString::fromUtf8(testo), parent);
@@ -92,6 +103,7 @@ void TFrSMD::Costruisci() {
     QLabel* LValore = Etichetta(this, "&Valore", "LValore", {Destra, 6, Colonna, 30}, titoli);
     EdValore = Campo(this, "EdValore", "Clicca per scrivere il valore di cui cercare il codice", LunghezzaValore,
                      {Destra, 38, Colonna, 46}, LValore);
+    EdValore->setValidator(new Maiuscole(EdValore));
     BVal2Cod = Pulsante(this, "Valore => Codice", "BVal2Cod", "Determina i codici che scrivono il valore dato",
                         {Destra, 92, Colonna, 30});
     BDalResistore = Pulsante(this, "Dal resistore", "BDalResistore",

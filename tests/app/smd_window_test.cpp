@@ -129,10 +129,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("valore");
         QTest::addColumn<QString>("risultato");
         QTest::addColumn<QString>("rifiuto");
-        QTest::newRow("an E96 value, exactly")
-            << "49.9k"
-            << "Tre cifre (5%): 49.9 kΩ ha tre cifre significative: il codice a tre cifre ne ha due\n"
-               "Quattro cifre (1%): 4992\nEIA-96 (1%): 68C"
+        QTest::newRow("an E96 value, in mega")
+            << "49.9m"
+            << "Tre cifre (5%): 49.9 MΩ ha tre cifre significative: il codice a tre cifre ne ha due\n"
+               "Quattro cifre (1%): 4995\nEIA-96 (1%): 68F"
             << "";
         QTest::newRow("with the ohm sign") << "4.7 KΩ"
                                            << "Tre cifre (5%): 472\nQuattro cifre (1%): 4701\n"
@@ -153,7 +153,8 @@ private Q_SLOTS:
         QCOMPARE(Risultato(), risultato);
         QCOMPARE(Rifiuto(), rifiuto);
         QCOMPARE(Edit("EdValore")->accessibleDescription(), rifiuto.isEmpty() ? Edit("EdValore")->toolTip() : rifiuto);
-        QCOMPARE(Edit("EdValore")->text(), valore);
+        // Letters typed become capitals, as in Value.
+        QCOMPARE(Edit("EdValore")->text(), valore.toUpper());
         QVERIFY(!Pulsante("BMostra")->isEnabled());
         QCOMPARE(messaggi->Numero(), 0);
     }
