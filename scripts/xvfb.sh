@@ -48,6 +48,16 @@ avvia_tarvelo() {  # avvia_tarvelo PROGRAM
   eval "$(xdotool getwindowgeometry --shell "$finestra")"
 }
 
+# The screen column of a column of the main window's 632-pixel design, from X and WIDTH.
+x_di() { echo $((X + ($1 * WIDTH) / 632)); }
+
+# Fails unless a screenshot shows a colour at a design column, on screen row y.
+controlla() {  # controlla NAME DESIGN_X "r,g,b" FILE.png
+  local c
+  c=$(colore "$4" "$(x_di "$2")" "$y")
+  [ "$c" = "$3" ] || fallisci "$1 at x=$(x_di "$2"), y=$y is $c, expected $3"
+}
+
 # Fails if a message box of the program is open.
 nessun_messaggio() {  # nessun_messaggio WHEN
   if xdotool search --onlyvisible --name '^Errore!$' >/dev/null 2>&1; then

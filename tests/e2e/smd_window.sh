@@ -34,20 +34,15 @@ rosso=$(convert "$cartella/e2e_smd_refused.png" -crop "620x22+10+$((440 + 166))"
 tasti ctrl+a 4 9 9 2 Return Tab Tab space
 sleep 0.5
 nessun_messaggio "for a value the resistor can show"
-fotografa "$cartella/e2e_smd_shown.png"
-x_di() { echo $((X + ($1 * WIDTH) / 632)); }
-read -r alto basso <<<"$(righe_con_colore "$cartella/e2e_smd_shown.png" "$(x_di 205)" 430 "255,255,0")"
+foto="$cartella/e2e_smd_shown.png"
+fotografa "$foto"
+read -r alto basso <<<"$(righe_con_colore "$foto" "$(x_di 205)" 430 "255,255,0")"
 [ -n "${alto:-}" ] || fallisci "band 1 is not yellow after Mostra sul resistore"
 y=$(((alto + basso) / 2))
-controlla() {  # controlla NAME DESIGN_X "r,g,b"
-  local c
-  c=$(colore "$cartella/e2e_smd_shown.png" "$(x_di "$2")" "$y")
-  [ "$c" = "$3" ] || fallisci "$1 at x=$(x_di "$2"), y=$y is $c, expected $3"
-}
-controlla "band 2 (white)" 245 "255,255,255"
-controlla "band 3 (white)" 285 "255,255,255"
-controlla "band 4 (red, x100)" 325 "255,0,0"
-controlla "band 5 (brown, 1%)" 365 "128,0,0"
+controlla "band 2 (white)" 245 "255,255,255" "$foto"
+controlla "band 3 (white)" 285 "255,255,255" "$foto"
+controlla "band 4 (red, x100)" 325 "255,0,0" "$foto"
+controlla "band 5 (brown, 1%)" 365 "128,0,0" "$foto"
 
 # R05 is 0.05 ohm, below what the colour code shows: the main window says so.
 tasti alt+c ctrl+a R 0 5 Return Tab Tab space
