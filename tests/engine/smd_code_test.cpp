@@ -253,6 +253,11 @@ TEST(ScritturaCodici, RefusesAValueTextItCannotRead) {
     EXPECT_EQ(ScriviCodiceSMD(TipoCodiceSMD::TreCifre, -1.0).perche, "Il valore non può essere negativo");
 }
 
+TEST(ScritturaCodici, TheJumperIsZeroOnly) {
+    EXPECT_EQ(ScriviCodiceSMD(TipoCodiceSMD::Ponticello, 0.0).codice, "0");
+    EXPECT_EQ(ScriviCodiceSMD(TipoCodiceSMD::Ponticello, 0.01).perche, "Solo 0 Ω si scrive come ponticello");
+}
+
 // Every value of each series in every decade that the EIA-96 letters cover:
 // each code the value can be written in reads back as the very same value,
 // and the kinds that must write it do.
