@@ -18,7 +18,9 @@ passo "configuring the fuzzer" cmake --preset fuzz -DTARVELO_WERROR=ON
 passo "building the fuzzer" cmake --build --preset fuzz -j "$(nproc)" --target tarvelo_engine_fuzzer tarvelo_smd_fuzzer
 ctest --preset fuzz -L fuzz
 mkdir -p build/fuzz/corpus build/fuzz/smd_corpus
+# At least a second each: a time of 0 would tell libFuzzer to run for ever.
 smd=$((secondi / 4 > 0 ? secondi / 4 : 1))
+motore=$((secondi - smd > 0 ? secondi - smd : 1))
 codice=0
 # fuzza NAME SECONDS MAX_LEN ARTIFACT_PREFIX CORPUS...
 fuzza() {
@@ -30,6 +32,6 @@ fuzza() {
   grep -E '^(Done|stat::|==|SUMMARY|after event|for the text|INFO: seed|artifact_prefix|Test unit written)' "$registro" || true
   [ "$esito" -eq 0 ] || codice=$esito
 }
-fuzza tarvelo_engine_fuzzer $((secondi - smd)) 2048 build/fuzz/ build/fuzz/corpus tests/fuzz/corpus
+fuzza tarvelo_engine_fuzzer "$motore" 2048 build/fuzz/ build/fuzz/corpus tests/fuzz/corpus
 fuzza tarvelo_smd_fuzzer "$smd" 64 build/fuzz/smd- build/fuzz/smd_corpus tests/fuzz/smd_corpus
 exit "$codice"
