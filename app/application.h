@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program's seven windows, created in their order and kept to the end.
+// The program's windows, created in their order and kept to the end.
 #pragma once
 
 #include "aiuto.h"
 #include "fcodcol.h"
 #include "fcombinazioni.h"
+#include "fsmd.h"
 #include "fstd.h"
 #include "gnulic.h"
 #include "resval.h"
@@ -21,10 +22,11 @@ struct Applicazione {
     THelpForm HelpForm;
     TCodCol CodCol;
     TGNULicFrm GNULicFrm;
+    TFrSMD FrSMD{MainForm};
     TFrCombinazioni FrCombinazioni;
 
     Applicazione() {
-        MainForm.ImpostaFinestre({&AboutBox, &FrStd, &HelpForm, &CodCol, &GNULicFrm, &FrCombinazioni});
+        MainForm.ImpostaFinestre({&AboutBox, &FrStd, &HelpForm, &CodCol, &GNULicFrm, &FrSMD, &FrCombinazioni});
         FrCombinazioni.ImpostaResistore([this] { return MainForm.DalResistore(); });
     }
 };

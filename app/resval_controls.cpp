@@ -179,11 +179,12 @@ void TMainForm::CreaMenu() {
             [this] { MostraFinestra(secondarie_.GNULicFrm); });
 }
 
-// The tools that work values out for the user, between "Standard" and "Opzioni".
 void TMainForm::CreaMenuStrumenti(QMenuBar* barra) {
     QMenu* strumenti = barra->addMenu(QStringLiteral("S&trumenti"));
+    strumenti->setObjectName(QString::fromLatin1(nomi::Strumenti));
     strumenti->menuAction()->setObjectName(QString::fromLatin1(nomi::Strumenti));
-
+    connect(Voce(strumenti, "Codice &SMD...", nomi::CodiceSMD), &QAction::triggered, this,
+            [this] { MostraFinestra(secondarie_.FrSMD); });
     connect(Voce(strumenti, "&Combinazioni serie/parallelo...", nomi::Combinazioni), &QAction::triggered, this,
             [this] { MostraFinestra(secondarie_.FrCombinazioni); });
 }

@@ -55,11 +55,21 @@ void Calcolatrice::SoloStdClick() {
 }
 
 Calcolatrice::Resistore Calcolatrice::DalResistore() const {
-    return {w_.GetEditText(Edit::Value), SerieDellaToll(IndiceToll(LeggiValore(w_).tolleranza))};
+    return {ValoreMostrato(), SerieDellaToll(IndiceToll(LeggiValore(w_).tolleranza))};
 }
 
 void Calcolatrice::AutRicClick() {
     s_.RicalcoloAuto = !s_.RicalcoloAuto;
+}
+
+void Calcolatrice::MostraValore(std::string_view valore, std::string_view tolleranza) {
+    w_.SetEditText(Edit::Value, valore);
+    w_.SetEditText(Edit::Toll, tolleranza);
+    ConvertiValore(s_, w_);
+}
+
+std::string Calcolatrice::ValoreMostrato() const {
+    return w_.GetEditText(Edit::Value);
 }
 
 }  // namespace tarvelo

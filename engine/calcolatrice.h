@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "band_state.h"
 #include "window_ops.h"
@@ -44,6 +45,12 @@ public:
     // The two options: each flips; "Mostra solo valori standard" also converts.
     void SoloStdClick();
     void AutRicClick();
+
+    // What a reference window asks of the drawn resistor: a value and a
+    // tolerance written into Value and Toll and converted as "Valore =>
+    // Colori" converts them, refusals and all; and the text Value shows.
+    void MostraValore(std::string_view valore, std::string_view tolleranza);
+    [[nodiscard]] std::string ValoreMostrato() const;
 
     // What the combinations window's "Dal resistore" takes: the text of
     // Value, and the place among the series of the combinations search of

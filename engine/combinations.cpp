@@ -93,7 +93,7 @@ struct Rifiuto {
 // A limit of the range: read, and greater than zero.
 std::optional<Rifiuto> LeggiLimite(const std::string& testo, std::string_view nome, CampoCombinazioni campo,
                                    double& v) {
-    const auto letto = LeggiTestoValore(testo);
+    const auto letto = LeggiTestoDigitato(testo);
     if (!letto) {
         return Rifiuto{"Limite " + std::string(nome) + " non leggibile: scrivi un valore come 1, 4K7 o 10M.", campo};
     }
@@ -157,7 +157,7 @@ EsitoCombinazioni CercaCombinazioni(const RichiestaCombinazioni& r, const std::a
     const int serie = std::clamp(r.serie, 0, static_cast<int>(SerieParti.size()) - 1);
     const std::string nomeSerie(SerieParti[static_cast<std::size_t>(serie)].nome);
 
-    const auto obiettivo = LeggiTestoValore(r.obiettivo);
+    const auto obiettivo = LeggiTestoDigitato(r.obiettivo);
     if (!obiettivo) {
         return rifiuta(
             {"Obiettivo non leggibile: scrivi un valore come 4K7, 4.7K, 0,47 o 470R.", CampoCombinazioni::Obiettivo});
@@ -185,7 +185,7 @@ EsitoCombinazioni CercaCombinazioni(const RichiestaCombinazioni& r, const std::a
     std::vector<double> escluse;
     std::istringstream parole(r.escludi);
     for (std::string parola; parole >> parola;) {
-        const auto v = LeggiTestoValore(parola);
+        const auto v = LeggiTestoDigitato(parola);
         if (!v) return rifiuta({Citato(parola) + " non è un valore leggibile.", CampoCombinazioni::Escludi});
         if (!Standard(*v, serie)) {
             return rifiuta(

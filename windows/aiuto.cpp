@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The help window: one page for each command, one tab each.
+// The help window: one page for each command and menu, in rows of four tabs.
 #include "aiuto.h"
 
 #include <QFile>
@@ -31,7 +31,7 @@ constexpr auto Pagine = std::to_array<Pagina>({
     {"File", "Memo7", {":/aiuto/file.txt"}, false},
     {"Standard", "Memo9", {":/aiuto/standard.txt"}, false},
     // One section for each tool of the menu.
-    {"Strumenti", "MemoStrumenti", {":/aiuto/combinazioni.txt"}, false},
+    {"Strumenti", "Memo11", {":/aiuto/strumenti.txt", ":/aiuto/combinazioni.txt"}, false},
     {"Opzioni", "Memo4", {":/aiuto/opzioni.txt"}, true},
     {"Aiuto", "Memo6", {":/aiuto/aiuto.txt"}, false},
 });

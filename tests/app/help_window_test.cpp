@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include "tabbed_notebook.h"
 #include "windows_fixture.h"
@@ -65,6 +67,33 @@ private Q_SLOTS:
         for (int i = 0; i < n->NumeroPagine(); ++i) {
             const QString testo = qobject_cast<QPlainTextEdit*>(n->Contenuto(i))->toPlainText();
             QVERIFY2(!testo.contains(QStringLiteral("decenni")), qPrintable(n->Titolo(i)));
+        }
+    }
+
+    // The pages' wording: one form of "a"/"ad" before "un", as the tooltips
+    // write it, no promise of a place the help cannot name, and the keys.
+    void helpWording() {
+        Scegli("Aiuto2");
+        TabbedNotebook* n = app->HelpForm.Notebook();
+        QString tutto;
+        for (int i = 0; i < n->NumeroPagine(); ++i) {
+            tutto += qobject_cast<QPlainTextEdit*>(n->Contenuto(i))->toPlainText() + QLatin1Char('\n');
+        }
+        QVERIFY(app->MainForm.findChild<QPushButton*>("BCol2Val")->toolTip().contains(QStringLiteral(" ad un ")));
+        const QRegularExpression aUn(QStringLiteral("\\ba un[a']?\\b"));
+        QVERIFY2(!tutto.contains(aUn), qPrintable(aUn.match(tutto).captured()));
+        for (const char* via : {"Cambiando alcune bande ne cambiano", "esiste solo nel codice", "ha due opzioni",
+                                "versioni nuove"}) {
+            QVERIFY2(!tutto.contains(QString::fromUtf8(via)), via);
+        }
+        for (const char* c : {"Quando si cambia una banda, possono cambiarne anche altre",
+                              "si aggiunge solo al codice a cinque bande", "Il menu \"Opzioni\" ha due voci"}) {
+            QVERIFY2(tutto.contains(QString::fromUtf8(c)), c);
+        }
+        for (const char* tasto : {"Tab", "Spazio", "Freccia su", "Freccia destra", "\"+\"", "Maiusc+Spazio",
+                                  "Freccia giù", "Freccia sinistra", "\"−\"", "Invio", "Esc", "F1", "Ctrl+Q", "F10",
+                                  "Ctrl+Tab"}) {
+            QVERIFY2(tutto.contains(QString::fromUtf8(tasto)), tasto);
         }
     }
 
@@ -135,7 +164,7 @@ private Q_SLOTS:
                 if (i->state().selected) scelte << i->text(QAccessible::Name);
             }
         }
-        QCOMPARE(schede.size(), n->NumeroPagine());
+        QCOMPARE(schede.size(), 9);
         for (int p = 0; p < n->NumeroPagine(); ++p) QVERIFY(schede.contains(n->Titolo(p)));
         QCOMPARE(scelte, QStringList{"File"});
         // Pressing a tab opens its page.
@@ -145,8 +174,7 @@ private Q_SLOTS:
         QCOMPARE(n->Titolo(n->Pagina()), prima->text(QAccessible::Name));
         QVERIFY(prima->state().selected);
         // Each page is named after its tab.
-        QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(7))->text(QAccessible::Name),
-                 QStringLiteral("Opzioni"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(7))->text(QAccessible::Name), QStringLiteral("Opzioni"));
     }
 
     void f1OpensTheHelp() {

@@ -25,6 +25,7 @@ private Q_SLOTS:
             {"SerieE9621", "Serie E96 (1%)"},
             {"Serie1", "Serie E192 (0.5%)"},
             {"Strumenti1", "S&trumenti"},
+            {"CodiceSMD1", "Codice &SMD..."},
             {"Combinazioni1", "&Combinazioni serie/parallelo..."},
             {"SoloStd", "Mostra solo valori standard"},
             {"AutRic", "Ricalcolo automatico del valore"},

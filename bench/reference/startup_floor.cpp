@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The toolkit's floor: a Qt Widgets main window with as many widgets and menu
-// items as Tarvelo's, and nothing else, for comparing start-up and repaints.
-#pragma once
-
+// The start-up floor: a bare Qt Widgets program with as many widgets and menu
+// items as Tarvelo's main window, opened at its size, for comparing start-up.
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 
-namespace tarvelo::pavimento {
+namespace {
 
-// Fills w and returns its client area.
-inline QWidget* Costruisci(QMainWindow& w) {
+// Fills w with small stock widgets: what start-up creates, not what it paints.
+void Costruisci(QMainWindow& w) {
     w.setWindowTitle(QStringLiteral("Riferimento"));
     auto* client = new QWidget(&w);
     w.setCentralWidget(client);
@@ -34,7 +34,17 @@ inline QWidget* Costruisci(QMainWindow& w) {
         QMenu* menu = w.menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
         for (int i = 0; i < 5; ++i) menu->addAction(QStringLiteral("Voce %1").arg(i));
     }
-    return client;
 }
 
-}  // namespace tarvelo::pavimento
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QMainWindow w;
+    Costruisci(w);
+    // Tarvelo's own size on this screen, as its window computes it.
+    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
+    w.resize(schermo.width() * 640 / 800, schermo.height() * 371 / 600);
+    w.show();
+    return QApplication::exec();
+}
