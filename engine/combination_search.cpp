@@ -67,9 +67,6 @@ constexpr double InfinitoDoppio = std::numeric_limits<double>::infinity();
 double ParalleloDoppio(double a, double b) {
     return a * b / (a + b);
 }
-double Lega(Legame l, double a, double b) {
-    return l == Legame::Serie ? a + b : ParalleloDoppio(a, b);
-}
 
 // A value as numerator and positive denominator, so that the screening of a
 // network in parallel needs no division.
@@ -79,6 +76,10 @@ struct Quoziente {
 };
 Quoziente LegaQ(Legame l, double a, double b) {
     return l == Legame::Serie ? Quoziente{a + b} : Quoziente{a * b, a + b};
+}
+// A part a joined by l to a value x given as a Quoziente.
+Quoziente LegaQ(Legame l, double a, Quoziente x) {
+    return l == Legame::Serie ? Quoziente{a * x.den + x.num, x.den} : Quoziente{a * x.num, a * x.den + x.num};
 }
 
 // The partner that joined in parallel with x gives t: none (infinite) for x <= t.
@@ -311,8 +312,10 @@ private:
 
     // Whether y is at least the partner that joined with x by l gives t,
     // without a division.
-    [[nodiscard]] bool NonSotto(Legame l, double y, double x) const {
-        return l == Legame::Serie ? y + x >= t_ : x > t_ && y * (x - t_) >= x * t_;
+    [[nodiscard]] bool NonSotto(Legame l, double y, Quoziente x) const {
+        if (l == Legame::Serie) return y * x.den + x.num >= t_ * x.den;
+        const double oltre = x.num - t_ * x.den;
+        return oltre > 0 && y * oltre >= x.num * t_;
     }
 
     // Whether every network whose value lies beyond x (above for series,
@@ -359,17 +362,17 @@ private:
             std::array<bool, 4> finito{};
             for (std::size_t j = i; j < n; ++j) {
                 for (const Legame interno : {Legame::Serie, Legame::Parallelo}) {
-                    const double x = Lega(interno, P[i], P[j]);
+                    const Quoziente x = LegaQ(interno, P[i], P[j]);
                     for (const Legame l : {Legame::Serie, Legame::Parallelo}) {
                         const std::size_t q = 2 * static_cast<std::size_t>(interno) + static_cast<std::size_t>(l);
                         if (finito[q]) continue;
-                        if (Oltre(l, x)) {
+                        if (l == Legame::Serie ? classifica_.Sopra(x) : classifica_.Sotto(x)) {
                             finito[q] = l == Legame::Serie;
                             continue;
                         }
                         std::size_t& pos = posto[q];
                         if (pos == Nessuno) {
-                            pos = Posizione(Partner(l, x));
+                            pos = Posizione(Partner(l, x.num / x.den));
                         } else {
                             while (pos > 0 && NonSotto(l, P[pos - 1], x)) --pos;
                         }
