@@ -72,17 +72,20 @@ void TFrCombinazioni::Costruisci() {
     LRicerca = new QLabel(QStringLiteral("Ricerca in corso..."), this);
     LvRisultati = new QListWidget(this);
     LRifiuto = new QLabel(this);
-    EdObiettivo->setObjectName(QStringLiteral("EdObiettivo"));
-    CbSerie->setObjectName(QStringLiteral("CbSerie"));
-    CbParti->setObjectName(QStringLiteral("CbParti"));
-    EdDa->setObjectName(QStringLiteral("EdDa"));
-    EdA->setObjectName(QStringLiteral("EdA"));
-    EdEscludi->setObjectName(QStringLiteral("EdEscludi"));
-    BCalcola->setObjectName(QStringLiteral("BCalcola"));
-    BDalResistore->setObjectName(QStringLiteral("BDalResistore"));
-    LvRisultati->setObjectName(QStringLiteral("LvRisultati"));
-    LRifiuto->setObjectName(QStringLiteral("LRifiuto"));
-    LRicerca->setObjectName(QStringLiteral("LRicerca"));
+    const std::pair<QWidget*, const char*> nomi[] = {
+        {EdObiettivo, "EdObiettivo"},
+        {CbSerie, "CbSerie"},
+        {CbParti, "CbParti"},
+        {EdDa, "EdDa"},
+        {EdA, "EdA"},
+        {EdEscludi, "EdEscludi"},
+        {BCalcola, "BCalcola"},
+        {BDalResistore, "BDalResistore"},
+        {LvRisultati, "LvRisultati"},
+        {LRifiuto, "LRifiuto"},
+        {LRicerca, "LRicerca"},
+    };
+    for (const auto& [controllo, nome] : nomi) controllo->setObjectName(QString::fromLatin1(nome));
 
     for (const SerieCombinazioni& s : SerieParti)
         CbSerie->addItem(QString::fromLatin1(s.nome.data(), static_cast<int>(s.nome.size())));
@@ -100,7 +103,6 @@ void TFrCombinazioni::Costruisci() {
     BDalResistore->setToolTip(QStringLiteral("Prende valore e tolleranza dalla finestra principale"));
     LvRisultati->setAccessibleName(QStringLiteral("Combinazioni"));
     LvRisultati->setSelectionMode(QAbstractItemView::SingleSelection);
-    LvRisultati->setToolTip(QString());
     LRifiuto->setWordWrap(false);
     QPalette rosso = LRifiuto->palette();
     rosso.setColor(QPalette::WindowText, QColor(160, 0, 0));

@@ -54,6 +54,15 @@ class CombinationsWindowTest : public test::FinestreDiProva {
         return righe;
     }
 
+    // A search of four parts from E192, long enough to be caught running.
+    void AvviaRicercaLunga() {
+        Controllo<QComboBox>("CbSerie")->setCurrentIndex(6);
+        Controllo<QComboBox>("CbParti")->setCurrentIndex(2);
+        Scrivi("EdObiettivo", QStringLiteral("3.1416K"));
+        QTest::mouseClick(Controllo<QPushButton>("BCalcola"), Qt::LeftButton);
+        QVERIFY(w->InCorso());
+    }
+
 private Q_SLOTS:
     void controlsWithTheirNamesAndItems() {
         Apri();
@@ -191,12 +200,8 @@ private Q_SLOTS:
     // A long search is cancelled by a new request: only the new one's lines show.
     void newRequestCancelsTheSearch() {
         Apri();
-        Controllo<QComboBox>("CbSerie")->setCurrentIndex(6);
-        Controllo<QComboBox>("CbParti")->setCurrentIndex(2);
-        Scrivi("EdObiettivo", QStringLiteral("3.1416K"));
         QSignalSpy fatto(w, &TFrCombinazioni::risultatiMostrati);
-        QTest::mouseClick(Controllo<QPushButton>("BCalcola"), Qt::LeftButton);
-        QVERIFY(w->InCorso());
+        AvviaRicercaLunga();
         QVERIFY(Controllo<QLabel>("LRicerca")->isVisible());
         Controllo<QComboBox>("CbParti")->setCurrentIndex(0);
         Scrivi("EdObiettivo", QStringLiteral("4K7"));
@@ -211,12 +216,8 @@ private Q_SLOTS:
     // Closing the window cancels it: nothing is shown afterwards.
     void closingCancelsTheSearch() {
         Apri();
-        Controllo<QComboBox>("CbSerie")->setCurrentIndex(6);
-        Controllo<QComboBox>("CbParti")->setCurrentIndex(2);
-        Scrivi("EdObiettivo", QStringLiteral("3.1416K"));
         QSignalSpy fatto(w, &TFrCombinazioni::risultatiMostrati);
-        QTest::mouseClick(Controllo<QPushButton>("BCalcola"), Qt::LeftButton);
-        QVERIFY(w->InCorso());
+        AvviaRicercaLunga();
         QVERIFY(w->close());
         QVERIFY(!w->InCorso());
         QTRY_COMPARE(w->FiliAttivi(), std::size_t{0});
