@@ -354,39 +354,42 @@ private:
         if (p_.maxParti < 3) return true;
         for (std::size_t i = 0; i < n; ++i) {
             if (Annullata()) return false;
-            // Places by interno then l, found by a binary search the first
-            // time they are needed; a link in series above the values that
-            // may enter stays above them as c grows.
-            constexpr std::size_t Nessuno = std::numeric_limits<std::size_t>::max();
-            std::array<std::size_t, 4> posto{Nessuno, Nessuno, Nessuno, Nessuno};
-            std::array<bool, 4> finito{};
-            for (std::size_t j = i; j < n; ++j) {
-                for (const Legame interno : {Legame::Serie, Legame::Parallelo}) {
-                    const Quoziente x = LegaQ(interno, P[i], P[j]);
-                    for (const Legame l : {Legame::Serie, Legame::Parallelo}) {
-                        const std::size_t q = 2 * static_cast<std::size_t>(interno) + static_cast<std::size_t>(l);
-                        if (finito[q]) continue;
-                        if (l == Legame::Serie ? classifica_.Sopra(x) : classifica_.Sotto(x)) {
-                            finito[q] = l == Legame::Serie;
-                            continue;
-                        }
-                        std::size_t& pos = posto[q];
-                        if (pos == Nessuno) {
-                            pos = Posizione(Partner(l, x.num / x.den));
-                        } else {
-                            while (pos > 0 && NonSotto(l, P[pos - 1], x)) --pos;
-                        }
-                        // Three parts of one link: the smallest is a.
-                        classifica_.Esplora(
-                            pos, 0, l == interno ? i + 1 : n, [&](std::size_t k) { return LegaQ(l, P[k], x); },
-                            [&](std::size_t k) {
-                                return Rete{Forma::Tre, {l, interno}, {U16(k), U16(i), U16(j)}};
-                            });
-                    }
-                }
-            }
+            TreDi<Legame::Serie, Legame::Serie>(i);
+            TreDi<Legame::Serie, Legame::Parallelo>(i);
+            TreDi<Legame::Parallelo, Legame::Serie>(i);
+            TreDi<Legame::Parallelo, Legame::Parallelo>(i);
         }
         return true;
+    }
+
+    // a l (b interno c) for b the part at place i and every c from b up. The
+    // place of a is found by a binary search the first time it is needed;
+    // in series, b interno c above the values that may enter stays above
+    // them as c grows.
+    template <Legame interno, Legame l>
+    void TreDi(std::size_t i) {
+        constexpr std::size_t Nessuno = std::numeric_limits<std::size_t>::max();
+        std::size_t pos = Nessuno;
+        // Three parts of one link: the smallest is a.
+        const std::size_t fine = l == interno ? i + 1 : n;
+        for (std::size_t j = i; j < n; ++j) {
+            const Quoziente x = LegaQ(interno, P[i], P[j]);
+            if constexpr (l == Legame::Serie) {
+                if (classifica_.Sopra(x)) return;
+            } else {
+                if (classifica_.Sotto(x)) continue;
+            }
+            if (pos == Nessuno) {
+                pos = Posizione(Partner(l, x.num / x.den));
+            } else {
+                while (pos > 0 && NonSotto(l, P[pos - 1], x)) --pos;
+            }
+            classifica_.Esplora(
+                pos, 0, fine, [&](std::size_t k) { return LegaQ(l, P[k], x); },
+                [&](std::size_t k) {
+                    return Rete{Forma::Tre, {l, interno}, {U16(k), U16(i), U16(j)}};
+                });
+        }
     }
 
     [[nodiscard]] double ValoreCoppia(std::size_t k) const { return coppie_.Valore(k); }
@@ -398,32 +401,37 @@ private:
         return Coppie() && Catene();
     }
 
-    // (a o1 b) o0 (c o2 d), the second pair never before the first. As the
-    // first grows, the partner it needs falls: its place only moves down.
-    bool Coppie() {
+    // (a o1 b) o0 (c o2 d), the second pair never before the first.
+    bool Coppie() { return CoppieDi<Legame::Serie>() && CoppieDi<Legame::Parallelo>(); }
+
+    // As the first pair X grows, the partner it needs by link l falls: its
+    // place only moves down.
+    template <Legame l>
+    bool CoppieDi() {
         const std::size_t m = coppie_.size();
-        std::array<std::size_t, 2> posto{m, m};
+        std::size_t pos = m;
         for (std::size_t x = 0; x < m; ++x) {
             if (x % 4096 == 0 && Annullata()) return false;
             const double X = ValoreCoppia(x);
-            const std::uint32_t cx = coppie_.CodiceDi(x);
-            for (const Legame l : {Legame::Serie, Legame::Parallelo}) {
-                std::size_t& pos = posto[static_cast<std::size_t>(l)];
-                const double partner = Partner(l, X);
-                while (pos > 0 && ValoreCoppia(pos - 1) >= partner) --pos;
-                // Joined to a pair of at least its value, X gives at least 2X in
-                // series, and at least X/2 and at most X in parallel.
-                if (l == Legame::Serie && Oltre(l, 2 * X)) continue;
-                if (l == Legame::Parallelo && (Oltre(l, X) || Oltre(Legame::Serie, X / 2))) continue;
-                classifica_.Esplora(
-                    pos, x, m, [&](std::size_t k) { return LegaQ(l, X, ValoreCoppia(k)); },
-                    [&](std::size_t k) {
-                        const std::uint32_t ck = coppie_.CodiceDi(k);
-                        return Rete{Forma::Coppie,
-                                    {l, LegameDi(cx), LegameDi(ck)},
-                                    {Prima(cx), Seconda(cx), Prima(ck), Seconda(ck)}};
-                    });
+            // Joined to a pair of at least its value, X gives at least 2X in
+            // series, and at least X/2 and at most X in parallel.
+            if constexpr (l == Legame::Serie) {
+                if (Oltre(l, 2 * X)) return true;
+            } else {
+                if (Oltre(Legame::Serie, X / 2)) return true;
+                if (Oltre(l, X)) continue;
             }
+            const double partner = Partner(l, X);
+            while (pos > 0 && ValoreCoppia(pos - 1) >= partner) --pos;
+            const std::uint32_t cx = coppie_.CodiceDi(x);
+            classifica_.Esplora(
+                pos, x, m, [&](std::size_t k) { return LegaQ(l, X, ValoreCoppia(k)); },
+                [&](std::size_t k) {
+                    const std::uint32_t ck = coppie_.CodiceDi(k);
+                    return Rete{Forma::Coppie,
+                                {l, LegameDi(cx), LegameDi(ck)},
+                                {Prima(cx), Seconda(cx), Prima(ck), Seconda(ck)}};
+                });
         }
         return true;
     }
