@@ -19,9 +19,40 @@ bool Disegno(const QObject* o) {
     return s && !s->Banda();
 }
 
+// "Press" is the left button's step; the right button's has its own action.
 class BandaAccessibile : public QAccessibleWidget {
 public:
-    explicit BandaAccessibile(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    explicit BandaAccessibile(TShape* s) : QAccessibleWidget(s, QAccessible::Button) {}
+
+    [[nodiscard]] QStringList actionNames() const override {
+        return QStringList{pressAction(), Indietro()} + QAccessibleWidget::actionNames();
+    }
+    [[nodiscard]] QString localizedActionName(const QString& azione) const override {
+        return azione == Indietro() ? azione : QAccessibleWidget::localizedActionName(azione);
+    }
+    [[nodiscard]] QString localizedActionDescription(const QString& azione) const override {
+        if (azione == pressAction()) return QStringLiteral("Porta la banda al colore successivo");
+        if (azione == Indietro()) return QStringLiteral("Porta la banda al colore precedente");
+        return QAccessibleWidget::localizedActionDescription(azione);
+    }
+    [[nodiscard]] QStringList keyBindingsForAction(const QString& azione) const override {
+        if (azione == pressAction()) return {QStringLiteral("Space")};
+        if (azione == Indietro()) return {QStringLiteral("Shift+Space")};
+        return QAccessibleWidget::keyBindingsForAction(azione);
+    }
+    void doAction(const QString& azione) override {
+        auto* banda = static_cast<TShape*>(widget());
+        if (azione == pressAction()) {
+            Q_EMIT banda->premuto(MouseButton::Left);
+        } else if (azione == Indietro()) {
+            Q_EMIT banda->premuto(MouseButton::Right);
+        } else {
+            QAccessibleWidget::doAction(azione);
+        }
+    }
+
+private:
+    static QString Indietro() { return QStringLiteral("Colore precedente"); }
 };
 
 // Drawn for the eye only.

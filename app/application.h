@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program's six windows, created in their order and kept to the end.
+// The program's windows, created in their order and kept to the end.
 #pragma once
 
 #include "aiuto.h"
 #include "fcodcol.h"
+#include "fcombinazioni.h"
+#include "fsmd.h"
 #include "fstd.h"
 #include "gnulic.h"
 #include "resval.h"
@@ -12,7 +14,7 @@
 namespace tarvelo {
 
 // Members are built in the order they are declared: the main window first,
-// then the five secondary windows, hidden.
+// then the secondary windows, hidden.
 struct Applicazione {
     TMainForm MainForm;
     TAboutBox AboutBox;
@@ -20,8 +22,13 @@ struct Applicazione {
     THelpForm HelpForm;
     TCodCol CodCol;
     TGNULicFrm GNULicFrm;
+    TFrSMD FrSMD{MainForm};
+    TFrCombinazioni FrCombinazioni;
 
-    Applicazione() { MainForm.ImpostaFinestre({&AboutBox, &FrStd, &HelpForm, &CodCol, &GNULicFrm}); }
+    Applicazione() {
+        MainForm.ImpostaFinestre({&AboutBox, &FrStd, &HelpForm, &CodCol, &GNULicFrm, &FrSMD, &FrCombinazioni});
+        FrCombinazioni.ImpostaResistore([this] { return MainForm.DalResistore(); });
+    }
 };
 
 }  // namespace tarvelo

@@ -15,9 +15,9 @@ inline constexpr std::array<const char*, 3> Spin{"SpinButton1", "SpinButton2", "
 
 // Every control of the client area, in creation order (also the stacking order).
 inline constexpr std::array<const char*, 25> Controlli{
-    "Shape2", "Shape3",   "Shape6",   "Shape1", "Banda1",   "Banda2",      "Banda3",      "Banda4",   "Banda5",
-    "Shape4", "Banda6",   "Label2",   "Label3", "Label1",   "Shape5",      "BCol2Val",    "BVal2Col", "Value",
-    "Toll",   "BNextVal", "CoeffT",   "SpinButton1",        "SpinButton2", "BPrevVal",    "SpinButton3"};
+    "Shape2", "Shape3",   "Shape6", "Shape1",      "Banda1",      "Banda2",   "Banda3",     "Banda4",   "Banda5",
+    "Shape4", "Banda6",   "Label2", "Label3",      "Label1",      "Shape5",   "BCol2Val",   "BVal2Col", "Value",
+    "Toll",   "BNextVal", "CoeffT", "SpinButton1", "SpinButton2", "BPrevVal", "SpinButton3"};
 
 // Menu actions.
 inline constexpr const char* Esci = "Esci2";
@@ -25,10 +25,15 @@ inline constexpr const char* CodiceAColori = "CodiceaColori2";
 inline constexpr const char* ValoriNormalizzati = "Valorinormalizzati1";
 inline constexpr std::array<const char*, 7> Serie{"SerieE3",   "SerieE6",    "SerieE12101", "SerieE2451",
                                                   "SerieE481", "SerieE9621", "Serie1"};
+inline constexpr const char* Strumenti = "Strumenti1";
+inline constexpr const char* CodiceSMD = "CodiceSMD1";
+inline constexpr const char* Combinazioni = "Combinazioni1";
 inline constexpr const char* SoloStd = "SoloStd";
 inline constexpr const char* AutRic = "AutRic";
 inline constexpr const char* Aiuto = "Aiuto2";
 inline constexpr const char* Informazioni = "Informazionisu2";
 inline constexpr const char* Licenza = "GNUPublicLicense1";
+// Ctrl+C and the drawing's context menu: the resistor as one line of text.
+inline constexpr const char* Copia = "Copia";
 
 }  // namespace tarvelo::nomi

@@ -8,17 +8,12 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
 #include <QValidator>
 
 #include <algorithm>
 #include <utility>
-
-#include "glyph_groups.h"
-#include "style.h"
 
 namespace tarvelo {
 
@@ -65,9 +60,10 @@ public:
         if (opzioni_.maiuscole) testo = testo.toUpper();
         if (opzioni_.simboloOhm) testo.replace(QLatin1Char('W'), TEdit::Ohm);
         const TEdit::Prima& prima = edit_->StatoPrecedente();
-        // Within the limit, or not longer than before: deleting always works,
-        // even from a longer text the program wrote.
-        if (testo.size() <= opzioni_.limite || testo.size() <= prima.testo.size()) return Acceptable;
+        // Within the limit, or only characters removed: deleting always works,
+        // even from a longer text the program wrote. Anything else, also a
+        // change that replaces all of that text, ends within the limit.
+        if (testo.size() <= opzioni_.limite || SoloTolti(prima.testo, testo)) return Acceptable;
 
         const auto [inizio, fine] = Tenuti(prima, testo);
         const qsizetype spazio = opzioni_.limite - inizio - fine;
@@ -85,6 +81,14 @@ public:
     }
 
 private:
+    // Whether the new text is the old one with one run of characters taken out.
+    static bool SoloTolti(const QString& vecchio, const QString& testo) {
+        if (testo.size() >= vecchio.size()) return false;
+        qsizetype inizio = 0;
+        while (inizio < testo.size() && vecchio[inizio] == testo[inizio]) ++inizio;
+        return QStringView(vecchio).endsWith(QStringView(testo).mid(inizio));
+    }
+
     // How many characters at the start and at the end of the old text the
     // change kept: those around the selection it replaced, when the new text
     // shows them, else as many as the two texts share.
@@ -160,70 +164,6 @@ int TEdit::Spazio() const {
     return area.width() - 2 * MargineDiQt - 1;  // and one pixel for the cursor
 }
 
-void TEdit::paintEvent(QPaintEvent* event) {
-    CacheQuadri* quadri = TStile::QuadriPer(this);
-    // Focused, it blinks its cursor and shows its selection; a text that does
-    // not fit scrolls after the cursor.
-    const QString testo = displayText();
-    if (!quadri || hasFocus() || hasSelectedText() ||
-        QFontMetrics(font()).horizontalAdvance(testo.isEmpty() ? placeholderText() : testo) + 2 > Spazio()) {
-        QLineEdit::paintEvent(event);
-        return;
-    }
-    // Everything the style and the edit paint it from.
-    QStyleOptionFrame o;
-    initStyleOption(&o);
-    const QMargins m = textMargins();
-    const QString aspetto = QStringLiteral("campo|%1|%2|%3|%4,%5,%6,%7|%8|")
-                                .arg(int(o.features))
-                                .arg(o.lineWidth)
-                                .arg(int(alignment()))
-                                .arg(m.left())
-                                .arg(m.top())
-                                .arg(m.right())
-                                .arg(m.bottom())
-                                .arg(font().key()) +
-                            AspettoOpzione(o) + placeholderText() + QChar(0) + testo;
-    quadri->Dipingi(this, *event, aspetto, [this, event, &o, &testo] {
-        if (!DipingiSenzaCursore(o, testo)) QLineEdit::paintEvent(event);
-    });
-}
-
-bool TEdit::DipingiSenzaCursore(const QStyleOptionFrame& pannello, const QString& testo) {
-    const QFont f = font();
-    const Qt::Alignment allineamento = QStyle::visualAlignment(layoutDirection(), alignment());
-    // At the opening size (about 100 px) Qt's own paint of the three short
-    // texts is no slower, and start-up then leaves this code untouched.
-    if (testo.isEmpty() || f.pixelSize() <= 2 * CacheTesti::PixelDaGlyph || !TStile::GlifiAGruppi(this) ||
-        layoutDirection() != Qt::LeftToRight || !SoloDaSinistra(testo) || testo.contains(u'\t') ||
-        (allineamento & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) != Qt::AlignLeft ||
-        (allineamento & (Qt::AlignTop | Qt::AlignBottom)) || echoMode() != Normal || !inputMask().isEmpty() ||
-        isClearButtonEnabled() || !actions().isEmpty() || f.underline() || f.overline() || f.strikeOut()) {
-        return false;
-    }
-    // Frame, clip, line and baseline as QLineEdit::paintEvent places them for
-    // a text that fits, left-aligned: no scroll, no cursor, no selection.
-    QPainter p(this);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &pannello, &p, this);
-    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &pannello, this).marginsRemoved(textMargins());
-    p.setClipRect(r);
-    const QFontMetrics fm = fontMetrics();
-    const int altezza = std::max(fm.boundingRect(text()).height(), fm.height());
-    QTextLayout layout(testo, f);
-    QTextOption opzione;
-    opzione.setTextDirection(layoutDirection());
-    opzione.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout.setTextOption(opzione);
-    layout.beginLayout();
-    const QTextLine riga = layout.createLine();
-    layout.endLayout();
-    const QPoint origine(r.x() + MargineDiQt,
-                         r.y() + (r.height() - altezza + 1) / 2 - (qRound(riga.ascent()) - fm.ascent()));
-    p.setPen(palette().text().color());
-    DisegnaLayout(p, layout, origine);
-    return true;
-}
-
 void TEdit::Adatta() {
     const int spazio = Spazio();
     QFont f = richiesto_;
@@ -255,6 +195,17 @@ void TEdit::Ricorda() {
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Q_EMIT invio();
+    // Up and Down are the arrows beside the edit; a held key repeats them.
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        if (event->key() == Qt::Key_Up) {
+            Q_EMIT frecciaSu();
+        } else {
+            Q_EMIT frecciaGiu();
+        }
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

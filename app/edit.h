@@ -49,6 +49,9 @@ public:
 Q_SIGNALS:
     // Enter pressed; the key then goes on to the edit.
     void invio();
+    // Up or Down pressed, or repeated.
+    void frecciaSu();
+    void frecciaGiu();
     // The focus moved to another control of the window. A message box opening
     // or the window losing activation is not an exit.
     void uscita();
@@ -57,17 +60,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Ricorda();
     void Adatta();
     // The width the text may take.
     [[nodiscard]] int Spazio() const;
-    // Paints the edit as QLineEdit does, unfocused and with the text at the
-    // left, filling large glyphs a few at a time; false, painting nothing, for
-    // any other edit.
-    bool DipingiSenzaCursore(const QStyleOptionFrame& pannello, const QString& testo);
 
     // Qt keeps this much room inside the contents each side of the text.
     static constexpr int MargineDiQt = 2;

@@ -167,9 +167,9 @@ QFont RealizzatoreFont::Realizza(const SpecFont& richiesta) {
                           StretchMassimo);
     };
     // The cell height does not depend on the stretch. A copy of the face's
-    // font at another size costs a few microseconds, a new font a tenth of a
-    // millisecond; without copies, each size is measured at the stretch it
-    // would be drawn with, so that the font finally chosen has been made already.
+    // font at another size is measured far sooner than a new font is made;
+    // without copies, each size is measured at the stretch it would be drawn
+    // with, so that the font finally chosen has been made already.
     const auto altezza = [&](int c) {
         return faccia.sorgente.isValid() ? AltezzaCella(faccia.sorgente, c) : AltezzaCella(f, c, stimaStretch(c));
     };

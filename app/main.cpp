@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Start-up: the application, then the six windows in their order.
+// Start-up: the application, then the windows in their order.
 #include <QApplication>
 
 #include <cstdio>
@@ -11,32 +11,27 @@
 #include "app_icon.h"
 #include "application.h"
 #include "classic_fonts.h"
-#include "paint_thread.h"
+#include "command_line.h"
+#include "display_check.h"
 #include "qt_translation.h"
 #include "style.h"
 
-namespace {
-
-// Qt aborts without a display, telling the user to reinstall: say what is missing instead.
-bool SenzaSchermo() {
-    const auto vuota = [](const char* nome) { return qEnvironmentVariableIsEmpty(nome); };
-    return vuota("QT_QPA_PLATFORM") && vuota("DISPLAY") && vuota("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    if (SenzaSchermo()) {
-        std::fputs("tarvelo: nessuno schermo: imposta DISPLAY o WAYLAND_DISPLAY\n", stderr);
-        return 1;
+    if (const auto uscita = tarvelo::LeggiRigaDiComando(argc, argv)) {
+        std::fputs(uscita->testo.c_str(), uscita->errore ? stderr : stdout);
+        return uscita->codice;
     }
     // The series, colour tables and BandState need no start-up of their own:
     // the tables are constants and the state belongs to the main window.
-    tarvelo::PitturaNelThreadGui(true);
     // Fontconfig reads its configuration and font lists, the largest single
     // piece of start-up, while Qt connects to the display: Qt's own FcInit
     // then finds them read, from the same files.
     std::jthread fontconfig([] { FcInit(); });
+    // Qt would abort on a display that is missing or does not answer.
+    if (const auto mancante = tarvelo::SchermoMancante()) {
+        std::fprintf(stderr, "%s\n", mancante->c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);
     fontconfig.join();

@@ -3,9 +3,9 @@
 #include "push_button.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionButton>
+#include <QPainter>
 
-#include "style.h"
+#include "focus_ring.h"
 
 namespace tarvelo {
 
@@ -20,17 +20,11 @@ void TPulsante::keyPressEvent(QKeyEvent* event) {
 }
 
 void TPulsante::paintEvent(QPaintEvent* event) {
-    CacheQuadri* quadri = TStile::QuadriPer(this);
-    if (!quadri) {
-        QPushButton::paintEvent(event);
-        return;
-    }
-    // Everything the style paints a button from.
-    QStyleOptionButton o;
-    initStyleOption(&o);
-    const QString aspetto =
-        QStringLiteral("pulsante|%1|%2|").arg(int(o.features)).arg(font().key()) + AspettoOpzione(o) + o.text;
-    quadri->Dipingi(this, *event, aspetto, [this, event] { QPushButton::paintEvent(event); });
+    QPushButton::paintEvent(event);
+    // The style's line shows only after a key has moved the focus, and is thin.
+    if (!hasFocus()) return;
+    QPainter p(this);
+    DisegnaAnelloFuoco(p, rect());
 }
 
 }  // namespace tarvelo

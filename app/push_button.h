@@ -7,7 +7,7 @@
 namespace tarvelo {
 
 // Qt clicks a focused button on Enter only inside a dialog; the desktop the
-// window comes from does it everywhere.
+// window comes from does it everywhere. The focus shows as on the bands.
 class TPulsante : public QPushButton {
     Q_OBJECT
 public:
@@ -15,6 +15,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The bands' focus ring, shown however the focus came.
     void paintEvent(QPaintEvent* event) override;
 };
 

@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -41,6 +43,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget
     porta_ = std::make_unique<QtWindowOps>(bande_, campi_, this);
     motore_ = std::make_unique<Calcolatrice>(*porta_);
     CreaMenu();
+    CreaCopia();
     Collega();
     AggiornaBande();
     FormCreate();
@@ -76,6 +79,9 @@ void TMainForm::Collega() {
         TEdit* e = campi_[static_cast<std::size_t>(i)];
         connect(e, &TEdit::uscita, this, [this, campo] { Esegui(&Calcolatrice::EditExit, campo); });
         connect(e, &TEdit::invio, this, [this, campo] { Invio(campo); });
+        TSpinButton* frecce = spin(SpinDelCampo[static_cast<std::size_t>(i)]);
+        connect(e, &TEdit::frecciaSu, frecce, &TSpinButton::premutoSu);
+        connect(e, &TEdit::frecciaGiu, frecce, &TSpinButton::premutoGiu);
     }
 }
 
@@ -84,6 +90,14 @@ void TMainForm::Invio(Edit edit) {
     Esegui(&Calcolatrice::EditKeyPress, edit);
     campi_[static_cast<std::size_t>(Indice(DopoInvio[static_cast<std::size_t>(Indice(edit))]))]->setFocus(
         Qt::TabFocusReason);
+}
+
+void TMainForm::MostraSulResistore(std::string_view valore, std::string_view tolleranza) {
+    Esegui(&Calcolatrice::MostraValore, valore, tolleranza);
+}
+
+std::string TMainForm::ValoreSulResistore() const {
+    return motore_->ValoreMostrato();
 }
 
 void TMainForm::AggiornaBande() {
@@ -138,8 +152,33 @@ void TMainForm::FormResize() {
     }
 }
 
+void TMainForm::CreaCopia() {
+    auto* copia = new QAction(QStringLiteral("Copia"), this);
+    copia->setObjectName(QString::fromLatin1(nomi::Copia));
+    copia->setShortcut(QKeySequence::Copy);
+    addAction(copia);
+    connect(copia, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(QString::fromStdString(DescriviResistore(Stato()))); });
+    // The bands keep the right button for stepping backwards; the body, its
+    // ends and the leads open the menu.
+    for (QWidget* w : controlli_) {
+        auto* forma = qobject_cast<TShape*>(w);
+        if (!forma || forma->Banda()) continue;
+        forma->setContextMenuPolicy(Qt::ActionsContextMenu);
+        forma->addAction(copia);
+    }
+    for (TEdit* e : campi_) e->installEventFilter(this);
+}
+
 bool TMainForm::eventFilter(QObject* oggetto, QEvent* evento) {
     if (oggetto == client_ && evento->type() == QEvent::Resize) FormResize();
+    // An edit takes Ctrl+C for its selection only; without one it goes to the window.
+    if (evento->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Copy)) {
+        if (const auto* campo = qobject_cast<const TEdit*>(oggetto); campo && !campo->hasSelectedText()) {
+            evento->ignore();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(oggetto, evento);
 }
 

@@ -7,7 +7,8 @@
 // main_form_layout.h is the table the controls are built from; TShape, TEdit
 // and TSpinButton are the small widgets they are drawn with; scaling.h holds
 // the arithmetic of FormCreate and FormResize, font_realiser.h turns its font
-// sizes into Qt fonts.
+// sizes into Qt fonts. The SMD window reaches the drawn resistor only through
+// CollegamentoResistore, which TMainForm answers with the same engine object.
 #pragma once
 
 #include <QMainWindow>
@@ -19,9 +20,12 @@
 #include "font_realiser.h"
 #include "main_form_layout.h"
 #include "qt_window_ops.h"
+#include "resistor_link.h"
 
 class QAction;
+class QMenuBar;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 
 namespace tarvelo {
@@ -39,9 +43,11 @@ struct FinestreSecondarie {
     FinestraSecondaria* HelpForm = nullptr;
     FinestraSecondaria* CodCol = nullptr;
     FinestraSecondaria* GNULicFrm = nullptr;
+    FinestraSecondaria* FrSMD = nullptr;
+    FinestraSecondaria* FrCombinazioni = nullptr;
 };
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public CollegamentoResistore {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -50,10 +56,16 @@ public:
     void ImpostaFinestre(const FinestreSecondarie& finestre) { secondarie_ = finestre; }
 
     [[nodiscard]] const BandState& Stato() const { return motore_->Stato(); }
+    // The value and series that the combinations window takes, through the engine.
+    [[nodiscard]] Calcolatrice::Resistore DalResistore() const { return motore_->DalResistore(); }
     // The client area under the menu bar, the parent of every control.
     [[nodiscard]] QWidget* Client() const { return client_; }
     // The controls in creation order, which is also their stacking order.
     [[nodiscard]] const std::array<QWidget*, NumeroControlli>& Controlli() const { return controlli_; }
+
+    // The SMD window's way to the drawn resistor, through the engine object.
+    void MostraSulResistore(std::string_view valore, std::string_view tolleranza) override;
+    [[nodiscard]] std::string ValoreSulResistore() const override;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
@@ -62,6 +74,10 @@ protected:
 private:
     void CreaControlli();
     void CreaMenu();
+    // "Copia": Ctrl+C where no edit holds a selection, and the drawing's context menu.
+    void CreaCopia();
+    // "Strumenti": the windows that work with the drawn resistor.
+    void CreaMenuStrumenti(QMenuBar* barra);
     void Collega();
     void FormCreate();
     void FormResize();

@@ -6,10 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
-#include "style.h"
-#include "widget_picture.h"
+#include "focus_ring.h"
+#include "keyboard_tooltip.h"
 
 namespace tarvelo {
 
@@ -26,26 +24,7 @@ void TShape::RendiBanda() {
     setFocusPolicy(Qt::TabFocus);
 }
 
-void TShape::paintEvent(QPaintEvent* event) {
-    // A large antialiased ellipse takes longer to fill than its picture takes
-    // to copy back; a rectangle fills faster than any copy.
-    CacheQuadri* quadri = forma_ == Forma::Ellisse ? TStile::QuadriDi(this) : nullptr;
-    if (!quadri) {
-        Disegna();
-        return;
-    }
-    // Each end its own look: a drag paints every size of each once, and keeps
-    // nothing.
-    const QString aspetto = QStringLiteral("ellisse|%1|%2|%3|%4|%5")
-                                .arg(objectName())
-                                .arg(aspetto_.fill)
-                                .arg(int(aspetto_.solid))
-                                .arg(int(aspetto_.dotted))
-                                .arg(int(hasFocus()));
-    quadri->Dipingi(this, *event, aspetto, [this] { Disegna(); });
-}
-
-void TShape::Disegna() {
+void TShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     if (r.isEmpty()) return;
@@ -71,19 +50,8 @@ void TShape::Disegna() {
             p.drawRect(bordo);
         }
     }
-    if (hasFocus()) {
-        // Black and white side by side, inside the outline: one of the two
-        // stands out from any fill. Thicker as the band grows.
-        const int spessore = std::max(1, std::min(r.width(), r.height()) / 16);
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setBrush(Qt::NoBrush);
-        const int dentro = 2 * spessore;
-        const QRect nero = r.adjusted(dentro, dentro, -dentro - spessore, -dentro - spessore);
-        p.setPen(QPen(Qt::black, spessore, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawRect(nero);
-        p.setPen(QPen(Qt::white, spessore, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.drawRect(nero.adjusted(spessore, spessore, -spessore, -spessore));
-    }
+    // Inside the outline, which stays as it is.
+    if (hasFocus()) DisegnaAnelloFuoco(p, r);
 }
 
 void TShape::keyPressEvent(QKeyEvent* event) {
@@ -96,40 +64,54 @@ void TShape::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Space:
             if (mod != Qt::NoModifier && !maiuscolo) break;
-            Q_EMIT premuto(maiuscolo ? MouseButton::Right : MouseButton::Left);
+            PremutoDaTastiera(maiuscolo ? MouseButton::Right : MouseButton::Left);
             return;
         case Qt::Key_Up:
         case Qt::Key_Right:
             if (mod != Qt::NoModifier) break;
-            Q_EMIT premuto(MouseButton::Left);
+            PremutoDaTastiera(MouseButton::Left);
             return;
         case Qt::Key_Down:
         case Qt::Key_Left:
             if (mod != Qt::NoModifier) break;
-            Q_EMIT premuto(MouseButton::Right);
+            PremutoDaTastiera(MouseButton::Right);
             return;
         // "+" needs Shift on many keyboards.
         case Qt::Key_Plus:
             if (mod != Qt::NoModifier && !maiuscolo) break;
-            Q_EMIT premuto(MouseButton::Left);
+            PremutoDaTastiera(MouseButton::Left);
             return;
         case Qt::Key_Minus:
             if (mod != Qt::NoModifier && !maiuscolo) break;
-            Q_EMIT premuto(MouseButton::Right);
+            PremutoDaTastiera(MouseButton::Right);
             return;
         default: break;
     }
     QWidget::keyPressEvent(event);
 }
 
+void TShape::PremutoDaTastiera(MouseButton tasto) {
+    Q_EMIT premuto(tasto);
+    if (suggerimento_ && suggerimento_->isVisible()) suggerimento_->Mostra();
+}
+
+void TShape::MostraSuggerimento() {
+    if (!suggerimento_) suggerimento_ = new SuggerimentoTastiera(this);
+    suggerimento_->Mostra();
+}
+
 void TShape::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     update();
+    // A sighted keyboard user reads the colour line as a mouse user does.
+    const bool tastiera = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (banda_ && tastiera) MostraSuggerimento();
 }
 
 void TShape::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     update();
+    if (suggerimento_) suggerimento_->hide();
 }
 
 void TShape::mousePressEvent(QMouseEvent* event) {

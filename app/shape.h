@@ -10,11 +10,14 @@
 
 namespace tarvelo {
 
+class SuggerimentoTastiera;
+
 // A rectangle or an ellipse with a dotted outline or none and a solid or
 // clear fill, as a BandLook says. Reports every press of the left, right and
 // middle buttons (a double click arrives as two presses). A shape that is a
 // band also takes the focus by Tab (never by a click, which must not be an
-// exit of the edit that has it), and then its keys stand for presses.
+// exit of the edit that has it), and then its keys stand for presses and its
+// tooltip shows beside it.
 class TShape : public QWidget {
     Q_OBJECT
 public:
@@ -49,11 +52,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    void Disegna();
+    // A key's press; the tooltip shown by the keyboard follows it.
+    void PremutoDaTastiera(MouseButton tasto);
+    void MostraSuggerimento();
 
     Forma forma_;
     BandLook aspetto_;
     bool banda_ = false;
+    SuggerimentoTastiera* suggerimento_ = nullptr;  // made the first time a Tab brings the focus
 };
 
 }  // namespace tarvelo

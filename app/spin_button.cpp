@@ -2,44 +2,14 @@
 // Two arrow buttons that repeat while held, beside an edit.
 #include "spin_button.h"
 
-#include <QStyleOptionToolButton>
 #include <QToolButton>
-
-#include "style.h"
 
 namespace tarvelo {
 
 namespace {
 
-// Large, its bevel and arrow take a fifth of a millisecond to paint: it keeps
-// its pictures as the buttons with large text do.
-class TFreccia : public QToolButton {
-public:
-    using QToolButton::QToolButton;
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        CacheQuadri* quadri = TStile::QuadriDi(this);
-        if (!quadri) {
-            QToolButton::paintEvent(event);
-            return;
-        }
-        // Everything the style paints a tool button from.
-        QStyleOptionToolButton o;
-        initStyleOption(&o);
-        const QString aspetto = QStringLiteral("freccia|%1|%2|%3|%4|%5|")
-                                    .arg(int(o.arrowType))
-                                    .arg(int(o.toolButtonStyle))
-                                    .arg(int(o.features))
-                                    .arg(int(o.subControls))
-                                    .arg(int(o.activeSubControls)) +
-                                AspettoOpzione(o);
-        quadri->Dipingi(this, *event, aspetto, [this, event] { QToolButton::paintEvent(event); });
-    }
-};
-
 QToolButton* Freccia(Qt::ArrowType tipo, const QString& nome, QWidget* parent) {
-    auto* b = new TFreccia(parent);
+    auto* b = new QToolButton(parent);
     b->setObjectName(nome);
     b->setArrowType(tipo);
     b->setFocusPolicy(Qt::NoFocus);

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     double mappa = -1;
     double pittura = -1;
     std::set<Window> mappate;
-    const auto limite = inizio + std::chrono::seconds(30);
+    const auto limite = inizio + std::chrono::seconds(120);  // room for a run under valgrind
     while (pittura < 0 && Orologio::now() < limite) {
         if (XPending(d) == 0) {
             std::this_thread::sleep_for(std::chrono::microseconds(100));

@@ -4,10 +4,12 @@
 // is, it prints the minimum and median time of one repaint:
 //
 //   valgrind --tool=callgrind --toggle-collect='*Ridipingi*' build/release/bench/tarvelo_repaint_count seen|new W H N
+//   [floor]
 //
 // "seen" goes back and forth between the design size and W x H (only the
 // large repaint is counted); "new" repaints N sizes near it,
 // into one image, as a drag's steps would be but with memory already touched.
+// With "floor", the same through the fair floor (fair_floor.h).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -16,9 +18,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
-#include "paint_thread.h"
+#include "fair_floor.h"
 #include "resval.h"
 #include "style.h"
 #include "window_resize.h"
@@ -34,8 +37,9 @@ __attribute__((noinline)) void Ridipingi(QWidget* client, QSize dimensione, QIma
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5 || (std::strcmp(argv[1], "seen") != 0 && std::strcmp(argv[1], "new") != 0)) {
-        std::fputs("usage: tarvelo_repaint_count seen|new WIDTH HEIGHT COUNT\n", stderr);
+    const bool pavimento = argc == 6 && std::strcmp(argv[5], "floor") == 0;
+    if ((argc != 5 && !pavimento) || (std::strcmp(argv[1], "seen") != 0 && std::strcmp(argv[1], "new") != 0)) {
+        std::fputs("usage: tarvelo_repaint_count seen|new WIDTH HEIGHT COUNT [floor]\n", stderr);
         return 2;
     }
     const bool visto = std::strcmp(argv[1], "seen") == 0;
@@ -47,12 +51,20 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvelo::PitturaNelThreadGui(true);  // as the program paints
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);
-    tarvelo::TMainForm f;
-    f.show();
-    QWidget* client = f.Client();
+    std::unique_ptr<tarvelo::TMainForm> principale;
+    std::unique_ptr<tarvelo::bench::FinestraEqua> equa;
+    QWidget* client = nullptr;
+    if (pavimento) {
+        equa = std::make_unique<tarvelo::bench::FinestraEqua>();
+        equa->w.show();
+        client = equa->client;
+    } else {
+        principale = std::make_unique<tarvelo::TMainForm>();
+        principale->show();
+        client = principale->Client();
+    }
     QImage grande(w, h, QImage::Format_ARGB32_Premultiplied);
     QImage piccola(632, 325, QImage::Format_ARGB32_Premultiplied);
     grande.fill(0);
@@ -65,7 +77,7 @@ int main(int argc, char** argv) {
         tarvelo::bench::Eventi();
     };
     if (visto) {
-        // Twice each, so that every picture that is kept has been kept.
+        // Twice each, so that every font the size asks for has been realised.
         for (int i = 0; i < 2; ++i) {
             tarvelo::bench::Ridimensiona(client, {w, h});
             client->render(&grande);

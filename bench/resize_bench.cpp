@@ -2,9 +2,8 @@
 // The main window's rescaling: FormResize alone, and a resize with the
 // complete repaint of the client area it causes, rendered into an image of
 // that size, for a size met before (its fonts kept) and for new ones; and a
-// live drag. Each beside the same through the toolkit's floor.
-// Painted as the program paints, on the GUI thread alone; with
-// TARVELO_BENCH_FILL_PARALLELI set, with Qt's helper threads as well.
+// live drag. Each beside the same through the fair floor: stock Qt widgets at
+// the same rectangles, in the same fonts, with the same texts.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,10 +16,9 @@
 
 #include <sys/mman.h>
 
-#include "paint_thread.h"
+#include "fair_floor.h"
 #include "resval.h"
 #include "style.h"
-#include "widget_floor_tree.h"
 #include "window_resize.h"
 
 namespace {
@@ -32,24 +30,31 @@ struct Tarvelo {
     [[nodiscard]] QWidget* Client() const { return f.Client(); }
 };
 struct Pavimento {
-    QMainWindow w;
-    QWidget* client = tarvelo::pavimento::Costruisci(w);
-    Pavimento() { w.show(); }
-    [[nodiscard]] QWidget* Client() const { return client; }
+    tarvelo::bench::FinestraEqua f;
+    Pavimento() { f.w.show(); }
+    [[nodiscard]] QWidget* Client() const { return f.client; }
 };
 
-void BM_FormResizeTo4K(benchmark::State& state) {
-    const Tarvelo finestra;
+template <class Finestra>
+void FormResizeTo4K(benchmark::State& state) {
+    const Finestra finestra;
     QWidget* client = finestra.Client();
     for (auto _ : state) {
         state.PauseTiming();
         client->resize(632, 325);
         QApplication::processEvents();
         state.ResumeTiming();
-        client->resize(3840, 2160);  // runs FormResize at once
+        client->resize(3840, 2160);  // lays the controls out at once
     }
 }
+void BM_FormResizeTo4K(benchmark::State& state) {
+    FormResizeTo4K<Tarvelo>(state);
+}
+void BM_FormResizeTo4KFloor(benchmark::State& state) {
+    FormResizeTo4K<Pavimento>(state);
+}
 BENCHMARK(BM_FormResizeTo4K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormResizeTo4KFloor)->Unit(benchmark::kMillisecond);
 
 // A resize and the paint of every control, as the screen would get it.
 void RidimensionaEDipingi(QWidget* client, QSize dimensione, QImage& immagine) {
@@ -93,8 +98,8 @@ void ResizeAndRepaintNew(benchmark::State& state) {
     }
 }
 
-// Each beside the same through the toolkit's floor, whose repaint is little
-// more than the background every program fills.
+// Each beside the same through the fair floor, which paints what Qt paints
+// for these controls and nothing of the window's own.
 void BM_ResizeAndRepaintSeen(benchmark::State& state) {
     ResizeAndRepaintSeen<Tarvelo>(state);
 }
@@ -108,7 +113,7 @@ void BM_ResizeAndRepaintNewFloor(benchmark::State& state) {
     ResizeAndRepaintNew<Pavimento>(state);
 }
 void Dimensioni(benchmark::internal::Benchmark* b) {
-    b->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
+    b->Args({1024, 633})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_ResizeAndRepaintSeen)->Apply(Dimensioni);
 BENCHMARK(BM_ResizeAndRepaintSeenFloor)->Apply(Dimensioni);
@@ -169,8 +174,6 @@ void DragTo4K(benchmark::State& state) {
     Riassumi(state, std::move(passi));
 }
 
-// The floor's steps are little more than the first touch of each new image
-// and its background, which every program pays whatever it draws.
 void BM_DragTo4K(benchmark::State& state) {
     DragTo4K<Tarvelo>(state);
 }
@@ -184,7 +187,6 @@ BENCHMARK(BM_DragTo4KFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    tarvelo::PitturaNelThreadGui(qEnvironmentVariableIsEmpty("TARVELO_BENCH_FILL_PARALLELI"));  // as the program paints
     QApplication app(argc, argv);
     QApplication::setStyle(new tarvelo::TStile);  // as the program has it
     benchmark::Initialize(&argc, argv);

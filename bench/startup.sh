@@ -1,20 +1,32 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Start-up of Tarvelo on Xvfb beside the toolkit's floor (a bare Qt Widgets
+# Start-up of Tarvelo on Xvfb beside the start-up floor (a bare Qt Widgets
 # program with a similar widget tree, opened at Tarvelo's own window size):
 # the time from process start to the first paint of the main window (its
 # first X DAMAGE event) and to its map, the peak resident memory (VmHWM) and
 # the proportional memory (Pss). The two programs alternate round by round;
 # each figure is the median of the per-round ratios, with their spread.
 #
-#   bench/startup.sh [ROUNDS=21]      (builds the release preset first)
+#   bench/startup.sh [--display :N] [ROUNDS=21]      (builds the release preset first)
+#
+# Its Xvfb runs on the display named by --display or by TARVELO_BENCH_DISPLAY,
+# otherwise on the first free one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+schermo=${TARVELO_BENCH_DISPLAY:-}
+if [ "${1:-}" = --display ]; then
+  schermo=${2:?--display wants a display, as :5}
+  shift 2
+fi
 giri=${1:-21}
+if [ -n "$schermo" ] && [[ ! $schermo =~ ^:[0-9]+$ ]]; then
+  echo "bench/startup.sh: the display is given as :N, not as '$schermo'" >&2
+  exit 2
+fi
 cmake --preset release -DTARVELO_TESTS=ON -DTARVELO_BENCH=ON >/dev/null
-cmake --build --preset release --target tarvelo tarvelo_widget_floor tarvelo_paint_timer >/dev/null
+cmake --build --preset release --target tarvelo tarvelo_startup_floor tarvelo_paint_timer >/dev/null
 . scripts/xvfb.sh
-avvia_xvfb 1024x768
+avvia_xvfb 1024x768 "$schermo"
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 risultati=$(mktemp)
@@ -23,10 +35,10 @@ trap 'rm -rf "$XDG_RUNTIME_DIR" "$risultati"; kill "$XVFB_PID" 2>/dev/null || tr
 timer=build/release/bench/tarvelo_paint_timer
 # One warm-up each, so that the first round does not pay for a cold disk cache.
 "$timer" build/release/app/tarvelo >/dev/null
-"$timer" build/release/bench/tarvelo_widget_floor >/dev/null
+"$timer" build/release/bench/tarvelo_startup_floor >/dev/null
 for giro in $(seq "$giri"); do
   a=$("$timer" build/release/app/tarvelo)
-  b=$("$timer" build/release/bench/tarvelo_widget_floor)
+  b=$("$timer" build/release/bench/tarvelo_startup_floor)
   echo "$giro $a $b" >>"$risultati"
 done
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// What a band shows, in words: its colour and what the colour means in its place.
+// What the bands show, in words: each band's colour and meaning, and the whole resistor.
 #include "band_description.h"
 
 #include <cstdint>
 #include <initializer_list>
 
 #include "colour_tables.h"
+#include "colours_to_value.h"
+#include "value_text.h"
 
 namespace tarvelo {
 
@@ -14,6 +16,7 @@ namespace {
 constexpr std::string_view Trattino = " \xE2\x80\x94 ";  // an em dash between blanks
 constexpr std::string_view Per = "\xC3\x97";             // the multiplication sign
 constexpr std::string_view Assente = "assente";
+constexpr std::string_view Ohm = "\xCE\xA9";  // the omega the edits show for "W"
 
 // Pieces joined one after the other (GCC 12 sees false overlaps in chains of +).
 std::string Unisci(std::initializer_list<std::string_view> pezzi) {
@@ -61,6 +64,16 @@ std::string Coefficiente(std::int16_t idx) {
         {Nome(ColoriCoeffT[i]), Trattino, testo.substr(0, testo.size() - 3), " ", testo.substr(testo.size() - 3)});
 }
 
+// A description's colour, before the dash, and its meaning, after it.
+std::string_view Colore(std::string_view descrizione) {
+    return descrizione.substr(0, descrizione.find(Trattino));
+}
+
+std::string_view Significato(std::string_view descrizione) {
+    const std::size_t trattino = descrizione.find(Trattino);
+    return trattino == std::string_view::npos ? std::string_view{} : descrizione.substr(trattino + Trattino.size());
+}
+
 }  // namespace
 
 std::string DescriviBanda(const BandState& s, Band banda) {
@@ -74,6 +87,28 @@ std::string DescriviBanda(const BandState& s, Band banda) {
         case Band::Banda6: return Coefficiente(s.IdxBanda6);
     }
     return std::string(Assente);
+}
+
+std::string DescriviResistore(const BandState& s) {
+    std::string valore = FormattaValore(s, ValoreDelleBande(s));
+    valore.erase(0, valore.find_first_not_of(' '));
+    valore.replace(valore.rfind('W'), 1, Ohm);
+
+    std::array<std::string, NumeroBande> bande;
+    for (std::size_t b = 0; b < bande.size(); ++b) bande[b] = DescriviBanda(s, static_cast<Band>(b));
+    const std::string& tolleranza = bande[static_cast<std::size_t>(Indice(Band::Banda5))];
+    const std::string& coefficiente = bande[static_cast<std::size_t>(Indice(Band::Banda6))];
+
+    std::string riga = Unisci({valore, " ", Significato(tolleranza)});
+    if (Colore(coefficiente) != Assente) riga.append(" ").append(Significato(coefficiente));
+    riga.append(Trattino);
+    std::string_view spazio;
+    for (const std::string& banda : bande) {
+        if (Colore(banda) == Assente) continue;
+        riga.append(spazio).append(Colore(banda));
+        spazio = " ";
+    }
+    return riga;
 }
 
 }  // namespace tarvelo

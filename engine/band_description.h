@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// What a band shows, in words: its colour and what the colour means in its place.
+// What the bands show, in words: each band's colour and meaning, and the whole resistor.
 #pragma once
 
 #include <array>
@@ -20,5 +20,10 @@ inline constexpr std::array<std::string_view, 12> NomiColori{
 // "giallo — 4", "rosso — ×100", "oro — 5%", "nero — 200 ppm", "assente";
 // band 5 without a band of its own says its tolerance: "assente — 20%".
 std::string DescriviBanda(const BandState& s, Band banda);
+
+// The resistor the bands show, in one line: value, tolerance, coefficient when
+// there is one, then the colours of the bands in order, named as DescriviBanda
+// names them: "4.7 KΩ 5% — giallo viola rosso oro".
+std::string DescriviResistore(const BandState& s);
 
 }  // namespace tarvelo

@@ -4,7 +4,9 @@
 
 #include "band_editing.h"
 #include "colours_to_value.h"
+#include "combinations.h"
 #include "stepping.h"
+#include "value_text.h"
 #include "value_to_colours.h"
 
 namespace tarvelo {
@@ -52,8 +54,22 @@ void Calcolatrice::SoloStdClick() {
     ConvertiValore(s_, w_);
 }
 
+Calcolatrice::Resistore Calcolatrice::DalResistore() const {
+    return {ValoreMostrato(), SerieDellaToll(IndiceToll(LeggiValore(w_).tolleranza))};
+}
+
 void Calcolatrice::AutRicClick() {
     s_.RicalcoloAuto = !s_.RicalcoloAuto;
+}
+
+void Calcolatrice::MostraValore(std::string_view valore, std::string_view tolleranza) {
+    w_.SetEditText(Edit::Value, valore);
+    w_.SetEditText(Edit::Toll, tolleranza);
+    ConvertiValore(s_, w_);
+}
+
+std::string Calcolatrice::ValoreMostrato() const {
+    return w_.GetEditText(Edit::Value);
 }
 
 }  // namespace tarvelo

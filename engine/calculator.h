@@ -2,6 +2,9 @@
 // The engine as one object: the band state and one method per user event.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "band_state.h"
 #include "window_ops.h"
 
@@ -43,6 +46,21 @@ public:
     // The two options: each flips; "Mostra solo valori standard" also converts.
     void SoloStdClick();
     void AutRicClick();
+
+    // What a reference window asks of the drawn resistor: a value and a
+    // tolerance written into Value and Toll and converted as "Valore =>
+    // Colori" converts them, refusals and all; and the text Value shows.
+    void MostraValore(std::string_view valore, std::string_view tolleranza);
+    [[nodiscard]] std::string ValoreMostrato() const;
+
+    // What the combinations window's "Dal resistore" takes: the text of
+    // Value, and the place among the series of the combinations search of
+    // the series of the tolerance in Toll (-1 for none of the ten).
+    struct Resistore {
+        std::string valore;
+        int serie;
+    };
+    [[nodiscard]] Resistore DalResistore() const;
 
     [[nodiscard]] const BandState& Stato() const { return s_; }
 

@@ -19,24 +19,31 @@ bool CoefficienteDisegnato(std::int16_t idx) { return idx >= 0 && idx < Banda6As
 
 }  // namespace
 
-void ColoriAValore(BandState& s, WindowOps& w) {
+double ValoreDelleBande(const BandState& s) {
     double v = 0.0;
     if (s.IdxBanda4 == Banda4Assente) {
         v = (10 * Vb(s.IdxBanda1) + Vb(s.IdxBanda2)) * PotenzaDiDieci(Vb(s.IdxBanda3));
     } else {
         v = (100 * Vb(s.IdxBanda1) + 10 * Vb(s.IdxBanda2) + Vb(s.IdxBanda3)) * PotenzaDiDieci(Vb(s.IdxBanda4));
     }
-    v += Scarto;
+    return v;
+}
+
+void ColoriAValore(BandState& s, WindowOps& w) {
+    // The search takes the code's own value: the small amount added for the
+    // text would break the ties between two standard values.
+    const double codice = ValoreDelleBande(s);
+    double v = codice + Scarto;
 
     if (s.SoloStandard) {
         const double t = NumeriToll()[static_cast<std::size_t>(s.IdxBanda5)];
         const std::int16_t c =
             CoefficienteDisegnato(s.IdxBanda6) ? NumeriCoeffT()[static_cast<std::size_t>(s.IdxBanda6)] : std::int16_t{-1};
-        const auto vicino = CercaValoreStd(v, s.IdxBanda5);
-        const Cifre codice = vicino ? CifreDelValore(vicino->valore) : Cifre{};
-        if (vicino && Mostrabile(codice, t)) {
+        const auto vicino = CercaValoreStd(codice, s.IdxBanda5);
+        const Cifre cifreVicino = vicino ? CifreDelValore(vicino->valore) : Cifre{};
+        if (vicino && Mostrabile(cifreVicino, t)) {
             v = AdottaValoreStd(s, w, t, *vicino);
-            ValoreAColori(s, w, codice, t, c);
+            ValoreAColori(s, w, cifreVicino, t, c);
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "colour_tables.h"
 #include "decimal.h"
+#include "refusals.h"
 #include "series.h"
 #include "value_text.h"
 #include "value_to_colours.h"
@@ -31,47 +32,71 @@ void ScriviTesti(BandState& s, WindowOps& w, int t, double v) {
     RiordinaCoeffT(s, w);
 }
 
-void PassoToll(BandState& s, WindowOps& w) {
-    w.SetEditText(Edit::Toll, TestiToll[static_cast<std::size_t>(s.IdxToll)]);
+// A step would need the five-band code for a standard value below its lowest,
+// 1.00 ohm: the step is refused with the reason, and nothing changes.
+bool SottoCinqueBande(WindowOps& w, const std::optional<ValoreStd>& vicino, double tolleranza) {
+    if (!vicino || tolleranza >= SogliaQuattroBande || !Minore(vicino->valore, 1.0)) return false;
+    w.ShowError(ValoreNonValido, SpiegaValore(Rifiuto::TroppoPiccolo, tolleranza));
+    return true;
+}
+
+// The arrows step from the tolerance or coefficient the box shows, typed or
+// written, and from the remembered place only when it shows none of them.
+std::int16_t Accanto(int mostrato, std::int16_t ricordato, int passo, int posti) {
+    const int da = mostrato >= 0 ? mostrato : ricordato;
+    return static_cast<std::int16_t>((da + passo + posti) % posti);
+}
+
+void PassoToll(BandState& s, WindowOps& w, int passo) {
     const Letti l = LeggiValore(w);
-    double v = l.valore;
-    if (Minore(v, 1.0) && l.tolleranza < SogliaQuattroBande) v = 1.0;
-    // Nothing to snap (a value of zero or less at 5% or more), or a value the
-    // code cannot show: Value and the bands stay as they are.
-    const int t = IndiceToll(l.tolleranza);
-    const auto vicino = CercaValoreStd(v, t);
+    const std::int16_t idx = Accanto(IndiceToll(l.tolleranza), s.IdxToll, passo, 10);
+    // The tolerance as the text about to be written reads.
+    const double tolleranza = NumeriToll()[static_cast<std::size_t>(idx)];
+    const auto vicino = CercaValoreStd(l.valore, idx);
+    if (SottoCinqueBande(w, vicino, tolleranza)) return;
+    s.IdxToll = idx;
+    w.SetEditText(Edit::Toll, TestiToll[static_cast<std::size_t>(idx)]);
+    // Nothing to snap (no value above zero), or a value the code cannot show:
+    // Value and the bands stay as they are.
     if (!vicino) return;
-    const Cifre codice = CifreDelValore(vicino->valore);
-    if (!Mostrabile(codice, l.tolleranza)) return;
+    const Cifre cifre = CifreDelValore(vicino->valore);
+    if (!Mostrabile(cifre, tolleranza)) return;
     // What ValoreStdVicino would find again.
-    if (t >= 0) v = AdottaValoreStd(s, w, l.tolleranza, *vicino);
-    ValoreAColori(s, w, t >= 0 ? codice : CifreDelValore(v), l.tolleranza, l.coefficiente);
+    const double v = AdottaValoreStd(s, w, tolleranza, *vicino);
+    ValoreAColori(s, w, cifre, tolleranza, l.coefficiente);
     w.SetEditText(Edit::Value, FormattaValore(s, v));
     RiordinaCoeffT(s, w);
 }
 
-void PassoCoeffT(BandState& s, WindowOps& w) {
-    if (s.IdxCoeffT < CoeffTNessuno) {
-        w.SetEditText(Edit::CoeffT, TestiCoeffT[static_cast<std::size_t>(s.IdxCoeffT)]);
-    } else {
-        w.SetEditText(Edit::CoeffT, "");
-    }
+void PassoCoeffT(BandState& s, WindowOps& w, int passo) {
     const Letti l = LeggiValore(w);
+    const std::int16_t idx = Accanto(IndiceCoeffT(l.coefficiente), s.IdxCoeffT, passo, CoeffTNessuno + 1);
     // A coefficient is drawn only in the five-band code; 2% is its largest tolerance.
     constexpr double TollMassima = 2.0;
     const double tolleranza = l.tolleranza > TollMassima ? TollMassima : l.tolleranza;
     const int t = IndiceToll(tolleranza);
-    if (t < 0) return;  // 2% or less but none of the ten: nothing to snap to
-    const auto vicino = CercaValoreStd(l.valore, t);
+    const auto vicino = t < 0 ? std::nullopt : CercaValoreStd(l.valore, t);
+    if (SottoCinqueBande(w, vicino, tolleranza)) return;
+    s.IdxCoeffT = idx;
+    if (idx < CoeffTNessuno) {
+        w.SetEditText(Edit::CoeffT, TestiCoeffT[static_cast<std::size_t>(idx)]);
+    } else {
+        w.SetEditText(Edit::CoeffT, "");
+    }
+    // The coefficient as the text just written reads: its number, or none.
+    const std::int16_t coefficiente =
+        idx < CoeffTNessuno ? NumeriCoeffT()[static_cast<std::size_t>(idx)] : std::int16_t{-1};
+    // 2% or less but none of the ten, no value above zero, or a value the
+    // code cannot show: nothing to snap to.
     if (!vicino) return;
-    const Cifre codice = CifreDelValore(vicino->valore);
-    if (!Mostrabile(codice, tolleranza)) return;
+    const Cifre cifre = CifreDelValore(vicino->valore);
+    if (!Mostrabile(cifre, tolleranza)) return;
     if (l.tolleranza > TollMassima) {
         s.IdxToll = 2;
         s.IdxBanda5 = 2;
     }
     const double v = AdottaValoreStd(s, w, tolleranza, *vicino);
-    ValoreAColori(s, w, codice, tolleranza, l.coefficiente);
+    ValoreAColori(s, w, cifre, tolleranza, coefficiente);
     w.SetEditText(Edit::Toll, TestiToll[static_cast<std::size_t>(CercaToll(w, tolleranza))]);
     w.SetEditText(Edit::Value, FormattaValore(s, v));
 }
@@ -119,36 +144,32 @@ void BPrevValClick(BandState& s, WindowOps& w) {
         return r;
     };
     v = passo(DecadeDelPasso(v));
-    Cifre codice = CifreDelValore(v);
-    if (!Mostrabile(codice, l.tolleranza)) {
+    Cifre cifre = CifreDelValore(v);
+    if (!Mostrabile(cifre, l.tolleranza)) {
         // Below the lowest value (a wrap from just above it) or above what the
         // code can show: the highest value of the range.
         s.IdxSerie = static_cast<std::int16_t>(n - 1);
         v = passo(9);
-        codice = CifreDelValore(v);
+        cifre = CifreDelValore(v);
     }
-    if (!ValoreAColori(s, w, codice, l.tolleranza, l.coefficiente)) return;
+    if (!ValoreAColori(s, w, cifre, l.tolleranza, l.coefficiente)) return;
     ScriviTesti(s, w, t, v);
 }
 
 void TollDownClick(BandState& s, WindowOps& w) {
-    if (++s.IdxToll > 9) s.IdxToll = 0;
-    PassoToll(s, w);
+    PassoToll(s, w, +1);
 }
 
 void TollUpClick(BandState& s, WindowOps& w) {
-    if (--s.IdxToll < 0) s.IdxToll = 9;
-    PassoToll(s, w);
+    PassoToll(s, w, -1);
 }
 
 void CTDownClick(BandState& s, WindowOps& w) {
-    if (++s.IdxCoeffT > CoeffTNessuno) s.IdxCoeffT = 0;
-    PassoCoeffT(s, w);
+    PassoCoeffT(s, w, +1);
 }
 
 void CTUpClick(BandState& s, WindowOps& w) {
-    if (--s.IdxCoeffT < 0) s.IdxCoeffT = CoeffTNessuno;
-    PassoCoeffT(s, w);
+    PassoCoeffT(s, w, -1);
 }
 
 }  // namespace tarvelo

@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <system_error>
 
 #include "band_paint.h"
@@ -81,11 +80,14 @@ std::optional<double> Esatto(std::string_view intero, std::string_view frazione,
 constexpr std::string_view Ppm = "ppm";
 
 // The letter code, where the letter stands for the point: only digits and
-// blanks before it, at least one digit right after it ("4K7", "R47"). What
-// follows that run of digits is ignored, as after any prefix.
+// blanks before it, after an optional "+", and at least one digit right
+// after it ("4K7", "+4K7", "R47"). What follows that run of digits is
+// ignored, as after any prefix.
 std::optional<double> CodiceLettera(std::string_view v, std::size_t lettera, double fattore) {
     if (lettera + 1 >= v.size() || !Cifra(v[lettera + 1])) return std::nullopt;
-    const std::string_view prima = v.substr(0, lettera);
+    std::string_view prima = v.substr(0, lettera);
+    prima.remove_prefix(SaltaBianchi(prima));
+    if (prima.starts_with('+')) prima.remove_prefix(1);
     if (prima.find_first_not_of(" 0123456789") != std::string_view::npos) return std::nullopt;
     std::string numero;
     for (const char ch : prima) {
@@ -141,6 +143,8 @@ std::optional<std::string> VirgolaDecimale(std::string testo) {
     const auto virgola = testo.find(',');
     if (virgola == std::string::npos) return testo;
     if (testo.find(',', virgola + 1) != std::string::npos || testo.find('.') != std::string::npos) return std::nullopt;
+    // A comma without a digit is no number, where a lone point reads as 0.
+    if (std::none_of(testo.begin(), testo.end(), Cifra)) return std::nullopt;
     testo[virgola] = '.';
     return testo;
 }
@@ -219,8 +223,16 @@ std::string TogliSimboli(std::string testo) {
     return testo;
 }
 
+std::optional<double> LeggiTestoValore(std::string testo) {
+    auto v = VirgolaDecimale(std::move(testo));
+    if (!v) return std::nullopt;
+    const auto valore = LeggiResistenza(std::move(*v));
+    if (!valore || !std::isfinite(*valore)) return std::nullopt;
+    return valore;
+}
+
 Letti LeggiValore(const WindowOps& w) {
-    auto v = VirgolaDecimale(w.GetEditText(Edit::Value));
+    std::string v = w.GetEditText(Edit::Value);
     const auto t = VirgolaDecimale(TogliSimboli(w.GetEditText(Edit::Toll)));
     const std::string c = TogliSimboli(w.GetEditText(Edit::CoeffT));
 
@@ -232,15 +244,20 @@ Letti LeggiValore(const WindowOps& w) {
     }
     if (!c.empty()) r.coefficiente = LeggiIntero(c).value_or(std::int16_t{0});
 
-    // Not read is not finite either.
-    const double valore = v ? LeggiResistenza(std::move(*v)).value_or(std::numeric_limits<double>::quiet_NaN())
-                            : std::numeric_limits<double>::quiet_NaN();
-    if (!std::isfinite(valore)) {
+    const auto valore = LeggiTestoValore(std::move(v));
+    if (!valore) {
         r.stato = 1;
         return r;
     }
-    r.valore = valore;
+    r.valore = *valore;
     return r;
+}
+
+std::optional<double> LeggiTestoDigitato(std::string testo) {
+    for (char& c : testo) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return LeggiTestoValore(std::move(testo));
 }
 
 std::string FormattaValore(const BandState& s, double valore) {
@@ -302,16 +319,19 @@ int CercaToll(WindowOps& w, double tolleranza) {
     return i;
 }
 
-std::int16_t CercaCoeffT(WindowOps& w, std::int16_t coefficiente) {
-    std::int16_t risultato = coefficiente == -1 ? -1 : -2;
+int IndiceCoeffT(std::int16_t coefficiente) {
     const auto& numeri = NumeriCoeffT();
     for (std::size_t i = 0; i < numeri.size(); ++i) {
-        if (numeri[i] == coefficiente) {
-            ColoraCoeffT(w, static_cast<std::int16_t>(i));
-            risultato = static_cast<std::int16_t>(i);
-        }
+        if (numeri[i] == coefficiente) return static_cast<int>(i);
     }
-    return risultato;
+    return -1;
+}
+
+std::int16_t CercaCoeffT(WindowOps& w, std::int16_t coefficiente) {
+    const int i = IndiceCoeffT(coefficiente);
+    if (i < 0) return coefficiente == -1 ? std::int16_t{-1} : std::int16_t{-2};
+    ColoraCoeffT(w, static_cast<std::int16_t>(i));
+    return static_cast<std::int16_t>(i);
 }
 
 }  // namespace tarvelo

@@ -11,14 +11,21 @@ cartella_scrivibile() {  # cartella_scrivibile build/PRESET
   fi
 }
 
-# Runs a step quietly: one line when it starts, its output only if it fails.
+# Runs a step quietly: one line when it starts, then one per tenth of the
+# build's steps as ninja counts them, and its output only if it fails.
 passo() {  # passo "what" command...
   local cosa=$1
   shift
   local registro
   registro=$(mktemp)
   echo "-- $cosa"
-  if ! "$@" >"$registro" 2>&1; then
+  if ! "$@" 2>&1 | awk -v registro="$registro" '
+      { print >registro }
+      match($0, /^\[[0-9]+\/[0-9]+\]/) {
+        split(substr($0, 2, RLENGTH - 2), n, "/")
+        decimo = int(10 * n[1] / n[2])
+        if (decimo > ultimo) { ultimo = decimo; printf "   %d%% (%d of %d steps)\n", 10 * decimo, n[1], n[2]; fflush() }
+      }'; then
     tail -n 200 "$registro" >&2
     rm -f "$registro"
     echo "FAILED: $cosa" >&2

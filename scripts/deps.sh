@@ -27,14 +27,28 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   sudo=(sudo)
 fi
-echo "Installing ${missing[*]} ..."
+echo "Installing the missing Debian packages (${#missing[@]}): ${missing[*]}"
+echo "-- reading the package lists (apt-get update)"
 registro=$(mktemp)
 trap 'rm -f "$registro"' EXIT
-# Through sudo the environment is reset: the setting goes on the command line.
-if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >"$registro" 2>&1 ||
-   ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" \
-     >>"$registro" 2>&1; then
+fallito() {
   cat "$registro" >&2
   echo "Installing the packages failed; apt's output is above." >&2
   exit 1
-fi
+}
+# Through sudo the environment is reset: the setting goes on the command line.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >"$registro" 2>&1 || fallito
+echo "-- downloading and installing, with what they need; on a slow mirror this takes minutes"
+# apt's own progress (its status lines, on stderr) says a line per tenth of
+# each stage; the rest of its output goes to the log.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+  -o APT::Status-Fd=2 "${missing[@]}" 2>&1 >>"$registro" |
+  awk -F: -v registro="$registro" '
+    $1 == "dlstatus" || $1 == "pmstatus" {
+      fase = $1 == "dlstatus" ? "downloaded" : "installed"
+      decimo = int($3 / 10)
+      if (decimo > ultimo[fase]) { ultimo[fase] = decimo; printf "   %s %d%%\n", fase, decimo * 10; fflush() }
+      next
+    }
+    { print >>registro }' || fallito
+echo "-- the packages are installed"

@@ -10,5 +10,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh "${BUILD_PACKAGES[@]}"
 cartella_scrivibile build/run
 passo "configuring" cmake --preset run
-passo "building Tarvelo" cmake --build --preset run
+passo "building Tarvelo (minutes on the first build)" cmake --build --preset run
 exec build/run/app/tarvelo

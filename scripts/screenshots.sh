@@ -46,4 +46,9 @@ fotografa_finestra series_e12.png '^Serie E12$' alt+s v Down Down Return
 fotografa_finestra help.png '^Come usare Tarvelo$' alt+a Return
 fotografa_finestra about.png '^Informazioni su Tarvelo$' alt+a Down Return
 fotografa_finestra licence.png '^GNU General Public License$' alt+a Down Down Return
+# A code read, then a value written in the three kinds.
+fotografa_finestra smd_code.png '^Codice SMD$' alt+t s 4 9 9 2 Return Tab Tab Tab 4 9 period 9 k Return
+# 5.7 kilohm from E12 parts between 1 K and 4.7 K, at most two of them.
+fotografa_finestra combinations.png '^Combinazioni serie/parallelo$' alt+t c 5 K 7 Tab Home Down Down Tab Home Tab \
+  ctrl+a 1 K Tab ctrl+a 4 K 7 Return
 rm -rf "$XDG_RUNTIME_DIR"

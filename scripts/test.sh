@@ -37,7 +37,7 @@ prova() {  # prova PRESET
 for preset in default asan; do
   echo "== $preset build"
   passo "configuring" cmake --preset "$preset" -DTARVELO_WERROR=ON
-  passo "building" cmake --build --preset "$preset" -j "$jobs"
+  passo "building (many minutes on the first build)" cmake --build --preset "$preset" -j "$jobs"
   echo "-- testing"
   prova "$preset"
 done

@@ -3,15 +3,23 @@
 # script: a private X server on a free display, and helpers to look at the
 # screen. Needs Xvfb, xdotool and ImageMagick.
 
-avvia_xvfb() {  # avvia_xvfb WIDTHxHEIGHT
-  local fd_file
+# On the display given (":N"), or on the first free one.
+avvia_xvfb() {  # avvia_xvfb WIDTHxHEIGHT [:N]
+  local fd_file numero=()
   fd_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
+  [ -n "${2:-}" ] && numero=("$2")
+  Xvfb "${numero[@]}" -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fd_file" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$fd_file" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || break
     sleep 0.05
   done
+  if [ ! -s "$fd_file" ]; then
+    rm -f "$fd_file"
+    echo "Xvfb did not start${2:+ on $2 (is another server there?)}" >&2
+    exit 1
+  fi
   DISPLAY=":$(head -n1 "$fd_file")"
   export DISPLAY
   rm -f "$fd_file"
@@ -36,6 +44,33 @@ righe_con_colore() {  # righe_con_colore FILE.png X HEIGHT "r,g,b"
 fallisci() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# Starts the program as APP_PID and waits for its main window: its id in
+# finestra, where it stands and its size in X, Y, WIDTH and HEIGHT.
+avvia_tarvelo() {  # avvia_tarvelo PROGRAM
+  "$1" &
+  APP_PID=$!
+  finestra=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcolatrice per Codice a Colori$' | head -n1)
+  [ -n "$finestra" ] || fallisci "the main window did not appear"
+  eval "$(xdotool getwindowgeometry --shell "$finestra")"
+}
+
+# The screen column of a column of the main window's 632-pixel design, from X and WIDTH.
+x_di() { echo $((X + ($1 * WIDTH) / 632)); }
+
+# Fails unless a screenshot shows a colour at a design column, on screen row y.
+controlla() {  # controlla NAME DESIGN_X "r,g,b" FILE.png
+  local c
+  c=$(colore "$4" "$(x_di "$2")" "$y")
+  [ "$c" = "$3" ] || fallisci "$1 at x=$(x_di "$2"), y=$y is $c, expected $3"
+}
+
+# Fails if a message box of the program is open.
+nessun_messaggio() {  # nessun_messaggio WHEN
+  if xdotool search --onlyvisible --name '^Errore!$' >/dev/null 2>&1; then
+    fallisci "a message box opened $1"
+  fi
 }
 
 # Waits for the program started as APP_PID to end, and fails unless it ends

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The help window: one page for each command, in eight tabs.
+// The help window: one page for each command and menu, in rows of four tabs.
 #include "aiuto.h"
 
 #include <QFile>
@@ -19,25 +19,36 @@ namespace {
 struct Pagina {
     const char* titolo;
     const char* memo;
-    const char* testo;  // resource
-    bool grassetto;     // "System" bold, or the window's own font
+    std::array<const char*, 2> testi;  // resources, one section each; unused ones null
+    bool grassetto;                    // "System" bold, or the window's own font
 };
 
-constexpr std::array<Pagina, 8> Pagine{{
-    {"Colori => Valore", "Memo1", ":/aiuto/colori_valore.txt", true},
-    {"Valore => Colori", "Memo2", ":/aiuto/valore_colori.txt", true},
-    {"Valore Precedente", "Memo10", ":/aiuto/valore_precedente.txt", false},
-    {"Valore Successivo", "Memo3", ":/aiuto/valore_successivo.txt", true},
-    {"File", "Memo7", ":/aiuto/file.txt", false},
-    {"Standard", "Memo9", ":/aiuto/standard.txt", false},
-    {"Opzioni", "Memo4", ":/aiuto/opzioni.txt", true},
-    {"Aiuto", "Memo6", ":/aiuto/aiuto.txt", false},
-}};
+constexpr auto Pagine = std::to_array<Pagina>({
+    {"Colori => Valore", "Memo1", {":/aiuto/colori_valore.txt"}, true},
+    {"Valore => Colori", "Memo2", {":/aiuto/valore_colori.txt"}, true},
+    {"Valore Precedente", "Memo10", {":/aiuto/valore_precedente.txt"}, false},
+    {"Valore Successivo", "Memo3", {":/aiuto/valore_successivo.txt"}, true},
+    {"File", "Memo7", {":/aiuto/file.txt"}, false},
+    {"Standard", "Memo9", {":/aiuto/standard.txt"}, false},
+    // One section for each tool of the menu.
+    {"Strumenti", "Memo11", {":/aiuto/strumenti.txt", ":/aiuto/combinazioni.txt"}, false},
+    {"Opzioni", "Memo4", {":/aiuto/opzioni.txt"}, true},
+    {"Aiuto", "Memo6", {":/aiuto/aiuto.txt"}, false},
+});
 
 QString Testo(const char* risorsa) {
     QFile f(QString::fromLatin1(risorsa));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+// The sections of a page, a blank line between them.
+QString Testi(const std::array<const char*, 2>& risorse) {
+    QStringList sezioni;
+    for (const char* r : risorse) {
+        if (r) sezioni << Testo(r);
+    }
+    return sezioni.join(QStringLiteral("\n\n"));
 }
 
 }  // namespace
@@ -56,7 +67,7 @@ void THelpForm::Costruisci() {
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(TabbedNotebook1);
     for (const Pagina& p : Pagine) {
-        auto* memo = new QPlainTextEdit(Testo(p.testo));
+        auto* memo = new QPlainTextEdit(Testi(p.testi));
         memo->setObjectName(QString::fromLatin1(p.memo));
         memo->setAccessibleName(QString::fromUtf8(p.titolo));
         memo->setReadOnly(true);

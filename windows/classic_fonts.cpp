@@ -21,9 +21,9 @@ QStringList FamiglieClassiche(std::string_view faccia) {
     if (nome == QLatin1String("Comic Sans MS")) return {QStringLiteral("Comic Neue"), sans};
     // A sans with rounded ends, from fonts-quicksand.
     if (nome == QLatin1String("Arial Rounded MT Bold")) return {QStringLiteral("Quicksand"), sans};
-    // A Bodoni, from fonts-gfs-bodoni-classic: Greek and digits only, and the
-    // series list shows nothing but digits.
-    if (nome == QLatin1String("Poster Bodoni ATT")) return {QStringLiteral("GFS BodoniClassic"), serif};
+    // A modern face of high contrast, as Bodoni is, from fonts-cmu: its bold
+    // has lining figures, and the series list shows nothing but digits.
+    if (nome == QLatin1String("Poster Bodoni ATT")) return {QStringLiteral("CMU Serif"), serif};
     // "System", "MS Sans Serif", "Arial" and anything else: the sans.
     return {sans, QStringLiteral("DejaVu Sans")};
 }

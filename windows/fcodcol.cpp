@@ -2,12 +2,14 @@
 // The table of the resistor colour code.
 #include "fcodcol.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
 #include <array>
 
 #include "classic_fonts.h"
+#include "colour_table.h"
 
 namespace tarvelo {
 
@@ -21,24 +23,39 @@ struct Riga {
 
 // The captions are fixed: "1ppm" without a blank in the white row is as the
 // table has always been printed. Silver is the platform's, (192, 192, 192).
+// The text is black wherever white would stand out from the fill by less
+// than 4.5 : 1.
 const std::array<Riga, 13> Tabella{{
     {{0, 255, 255}, Qt::black, {"Colore", "Banda 1,2,3", "Moltiplicat.", "Tolleranza", "Coef. Temp."}},
     {{0, 0, 0}, Qt::white, {"Nero", "0", "x1", "-", "200 ppm"}},
     {{128, 0, 0}, Qt::white, {"Marrone", "1", "x10", "1%", "100 ppm"}},
-    {{255, 0, 0}, Qt::white, {"Rosso", "2", "x100", "2%", "50 ppm"}},
-    {{255, 153, 0}, Qt::white, {"Arancione", "3", "x1000", "-", "15 ppm"}},
+    {{255, 0, 0}, Qt::black, {"Rosso", "2", "x100", "2%", "50 ppm"}},
+    {{255, 153, 0}, Qt::black, {"Arancione", "3", "x1000", "-", "15 ppm"}},
     {{255, 255, 0}, Qt::black, {"Giallo", "4", "x10000", "-", "25 ppm"}},
     {{0, 128, 0}, Qt::white, {"Verde", "5", "x100000", "0.5%", "-"}},
     {{0, 0, 255}, Qt::white, {"Blu", "6", "x1000000", "0.25%", "10 ppm"}},
     {{128, 0, 128}, Qt::white, {"Viola", "7", "x10000000", "0.1%", "5 ppm"}},
-    {{128, 128, 128}, Qt::white, {"Grigio", "8", "-", "0.05%", "-"}},
-    {{255, 255, 255}, Qt::black, {"Bianco", "9", "-", "-", "1ppm"}},
+    {{128, 128, 128}, Qt::black, {"Grigio", "8", "x100000000", "0.05%", "-"}},
+    {{255, 255, 255}, Qt::black, {"Bianco", "9", "x1000000000", "-", "1ppm"}},
     {{255, 204, 0}, Qt::black, {"Oro", "-", "x0.1", "5%", "-"}},
     {{192, 192, 192}, Qt::black, {"Argento", "-", "x0.01", "10%", "-"}},
 }};
 
+// What a screen reader says for each heading, in full.
+constexpr std::array<const char*, 5> Intestazioni{"Colore", "Cifra (bande 1, 2, 3)", "Moltiplicatore", "Tolleranza",
+                                                  "Coefficiente di temperatura"};
+
 constexpr std::array<int, 5> Colonne{5, 100, 195, 290, 385};
 constexpr int LarghezzaCella = 91;
+
+// The font narrowed until the text fits its cell: only the longest
+// multiplier, white's, needs it.
+QFont Stretto(QFont f, const QString& testo) {
+    for (int stretch = 99; stretch > 50 && QFontMetrics(f).horizontalAdvance(testo) > LarghezzaCella; --stretch) {
+        f.setStretch(stretch);
+    }
+    return f;
+}
 
 }  // namespace
 
@@ -50,13 +67,23 @@ TCodCol::TCodCol(QWidget* parent)
 void TCodCol::Costruisci() {
     const QFont carattere = FontClassico("Times New Roman", 17, true);
     setFont(carattere);
+    // The labels keep their places in the window; the widget around them is
+    // the table that the keyboard and a screen reader walk.
+    auto* TabellaColori = new TabellaCodice(static_cast<int>(Colonne.size()), this);
+    TabellaColori->setObjectName(QStringLiteral("TabellaColori"));
+    TabellaColori->setAccessibleName(windowTitle());
+    TabellaColori->setGeometry(0, 0, width(), 290);
     int numero = 1;
     for (std::size_t r = 0; r < Tabella.size(); ++r) {
         const Riga& riga = Tabella[r];
         const int alto = r == 0 ? 15 : 40 + 20 * static_cast<int>(r - 1);
         const int altezza = r == 0 ? 21 : 20;
         for (std::size_t c = 0; c < Colonne.size(); ++c) {
-            auto* l = new QLabel(QString::fromUtf8(riga.celle[c]), this);
+            const QString testo = QString::fromUtf8(riga.celle[c]);
+            auto* l = new QLabel(testo, TabellaColori);
+            if (r == 0) l->setAccessibleName(QString::fromUtf8(Intestazioni[c]));
+            // "-": the colour cannot stand in that band.
+            if (testo == QLatin1String("-")) l->setAccessibleName(QStringLiteral("non ammesso"));
             l->setObjectName(QStringLiteral("Label%1").arg(numero++));
             l->setGeometry(Colonne[c], alto, LarghezzaCella, altezza);
             l->setAlignment(Qt::AlignCenter);
@@ -65,7 +92,7 @@ void TCodCol::Costruisci() {
             p.setColor(QPalette::Window, riga.sfondo);
             p.setColor(QPalette::WindowText, riga.testo);
             l->setPalette(p);
-            l->setFont(carattere);
+            l->setFont(Stretto(carattere, testo));
         }
     }
     auto* Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -10,7 +10,7 @@
 namespace tarvelo {
 
 TFrStd::TFrStd(QWidget* parent) : FinestraSecondaria(QStringLiteral("FrStd"), QString(), parent) {
-    setFixedSize(112, 287);
+    setFixedSize(Larghezza, 287);
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
 }
 
@@ -27,8 +27,8 @@ void TFrStd::Costruisci() {
     QPalette p = Std->palette();
     p.setColor(QPalette::Text, Qt::black);
     Std->setPalette(p);
-    Std->setGeometry(5, 10, 101, 236);
-    OKButt->setGeometry(5, 255, 101, 26);
+    Std->setGeometry(5, 10, Larghezza - 10, 236);
+    OKButt->setGeometry(5, 255, Larghezza - 10, 26);
     connect(OKButt, &QPushButton::clicked, this, &TFrStd::OKButtClick);
     ImpostaPulsanteOK(OKButt);
 }
@@ -40,6 +40,8 @@ void TFrStd::MostraSerie(std::span<const std::int16_t> serie, const QString& tit
         auto* riga = new QListWidgetItem(QString::number(valore), Std);
         riga->setSizeHint(QSize(0, AltezzaRiga));
     }
+    // Shown on the first value, as the focus shows it the first time.
+    Std->setCurrentRow(0);
     setWindowTitle(titolo);
     Mostra();
 }

@@ -23,6 +23,8 @@ public:
     void OKButtClick();
 
     static constexpr int AltezzaRiga = 39;
+    // Wide enough for a title bar to show the caption beside its buttons.
+    static constexpr int Larghezza = 220;
 
 protected:
     void Costruisci() override;

@@ -7,10 +7,13 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "window_accessible.h"
+
 namespace tarvelo {
 
 FinestraSecondaria::FinestraSecondaria(const QString& nome, const QString& titolo, QWidget* parent)
     : QWidget(parent, Qt::Window) {
+    InstallaAccessibilitaFinestre();
     setObjectName(nome);
     setWindowTitle(titolo);
     setAttribute(Qt::WA_DeleteOnClose, false);

@@ -71,6 +71,7 @@ void TAboutBox::Costruisci() {
     ProgramIcon->setGeometry(55, 5, 281, 71);
     ProgramIcon->setPixmap(DisegnoResistoreGrande());
     ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Disegno di un resistore"));
     Etichetta(Panel1, QStringLiteral("Calcolatrice per codice a colori"), "Calc1", {5, 75, 381, 32},
               FontClassico("Comic Sans MS", 23, true), Qt::red);
     Etichetta(Panel1, QStringLiteral("Gli sviluppatori di Tarvelo - Versione 1.4"), "vers", {5, 105, 381, 26},

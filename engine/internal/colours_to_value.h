@@ -12,4 +12,8 @@ namespace tarvelo {
 // that value: then the texts describe the bands as they are.
 void ColoriAValore(BandState& s, WindowOps& w);
 
+// The ohms the bands stand for as they are: the code's own value, before the
+// small amount ColoriAValore adds for its text.
+double ValoreDelleBande(const BandState& s);
+
 }  // namespace tarvelo

@@ -13,13 +13,13 @@ namespace tarvelo {
 void BNextValClick(BandState& s, WindowOps& w);
 void BPrevValClick(BandState& s, WindowOps& w);
 
-// The arrows beside Toll: the next (down) or previous (up) tolerance text,
-// then the code of the nearest standard value for it.
+// The arrows beside Toll: the tolerance text after (down) or before (up) the
+// one Toll shows, then the code of the nearest standard value for it.
 void TollDownClick(BandState& s, WindowOps& w);
 void TollUpClick(BandState& s, WindowOps& w);
 
-// The arrows beside CoeffT: the next (down) or previous (up) coefficient text,
-// then the five-band code of the nearest standard value.
+// The arrows beside CoeffT: the coefficient text after (down) or before (up)
+// the one CoeffT shows, then the five-band code of the nearest standard value.
 void CTDownClick(BandState& s, WindowOps& w);
 void CTUpClick(BandState& s, WindowOps& w);
 

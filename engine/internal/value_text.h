@@ -27,8 +27,12 @@ std::optional<std::int16_t> LeggiIntero(std::string_view testo);
 std::string TogliSimboli(std::string testo);
 
 // One comma stands for the decimal point in a text without a point; a text
-// with both, or with two commas, reads as nothing.
+// with both, with two commas, or with a comma and no digit, reads as nothing.
 std::optional<std::string> VirgolaDecimale(std::string testo);
+
+// A Value text as LeggiValore reads it, its letters already in capitals:
+// nothing for a text that is not read or a number that is not finite.
+std::optional<double> LeggiTestoValore(std::string testo);
 
 struct Letti {
     std::int16_t stato;         // 0 when the value text was read as a number
@@ -43,6 +47,10 @@ struct Letti {
 // point ("4K7", "R47"), or with R for ohms ("470R"); Value and Toll take a
 // decimal comma. An unreadable tolerance reads as 0, a coefficient as 0.
 Letti LeggiValore(const WindowOps& w);
+
+// A value text as typed, read as Value is, whose edit turns every letter
+// into a capital as it is typed: "4k7", "0,47" and "470R" all read.
+std::optional<double> LeggiTestoDigitato(std::string testo);
 
 // The canonical text of a resistance: " 47 KW", "4.75 MW", "0.47 W". Two
 // significant digits without band 4, three with it.
@@ -59,6 +67,9 @@ int IndiceToll(double tolleranza);
 // As IndiceToll, and paints Banda5 for a match: a dotted outline for 20% and
 // 50%, none otherwise, and a solid fill in the tolerance colour.
 int CercaToll(WindowOps& w, double tolleranza);
+
+// The index of a coefficient among the eight texts, or -1; paints nothing.
+int IndiceCoeffT(std::int16_t coefficiente);
 
 // The index of a coefficient among the eight texts, -1 for none given (-1),
 // -2 for one that is none of the eight; colours Banda6 for a match.

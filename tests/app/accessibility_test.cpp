@@ -107,6 +107,31 @@ private Q_SLOTS:
         QCOMPARE(visti.count(QAccessible::DescriptionChanged), 1);
     }
 
+    // A band offers both steps, as the two mouse buttons do, besides the focus.
+    void bandActions() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        TShape* b2 = test::Banda(*f, Band::Banda2);
+        QAccessibleActionInterface* azioni = QAccessible::queryAccessibleInterface(b2)->actionInterface();
+        QVERIFY(azioni);
+        const QString indietro = QStringLiteral("Colore precedente");
+        QCOMPARE(azioni->actionNames(), (QStringList{QAccessibleActionInterface::pressAction(), indietro,
+                                                     QAccessibleActionInterface::setFocusAction()}));
+        QCOMPARE(azioni->localizedActionName(indietro), indietro);
+        QVERIFY(!azioni->localizedActionDescription(QAccessibleActionInterface::pressAction()).isEmpty());
+        QVERIFY(!azioni->localizedActionDescription(indietro).isEmpty());
+        azioni->doAction(QAccessibleActionInterface::pressAction());
+        azioni->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(f->Stato().IdxBanda2, 2);
+        QCOMPARE(b2->accessibleDescription(), QStringLiteral("rosso — 2"));
+        azioni->doAction(indietro);
+        QCOMPARE(f->Stato().IdxBanda2, 1);
+        azioni->doAction(QAccessibleActionInterface::setFocusAction());
+        QCOMPARE(QApplication::focusWidget(), b2);
+        // The drawing offers nothing.
+        QAccessibleInterface* corpo = QAccessible::queryAccessibleInterface(f->findChild<QWidget*>("Shape1"));
+        QVERIFY(!corpo->actionInterface() || corpo->actionInterface()->actionNames().isEmpty());
+    }
+
     void tooltipLines_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("toll");

@@ -36,7 +36,6 @@ long KiB(const char* campo) {
 
 int main(int argc, char** argv) {
     tarvelo::test::PiattaformaPredefinita();
-    tarvelo::PitturaNelThreadGui(true);  // as the program paints
     QApplication app(argc, argv);
     const long eventi = argc > 1 ? std::atol(argv[1]) : 100'000;
     const long ridimensionamenti = argc > 2 ? std::atol(argv[2]) : 20'000;

@@ -93,7 +93,6 @@ int main(int argc, char** argv) {
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max(300'000LL, 20LL * GuiSoakTest::NumeroEventi())));
     }
     tarvelo::test::PiattaformaPredefinita();
-    tarvelo::PitturaNelThreadGui(true);  // as the program paints
     QApplication app(argc, argv);
     GuiSoakTest prova;
     // Every warning, however many: Qt Test keeps only the first 2000 otherwise.

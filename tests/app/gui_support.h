@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -14,7 +15,6 @@
 #include <string>
 
 #include "band_look.h"
-#include "paint_thread.h"
 #include "window_ops.h"
 
 namespace tarvelo {
@@ -62,18 +62,17 @@ QColor ColoreAlCentro(QWidget* w);
 QImage DipingiClient(const TMainForm& f, QSize client);
 // Replaces an edit's text by typing, as a user would, with the focus in it;
 // any character, not only ASCII.
-void Digita(TEdit* e, const QString& testo);
+void Digita(QLineEdit* e, const QString& testo);
 
 // Offscreen unless the caller chose a platform.
 void PiattaformaPredefinita();
 
 }  // namespace tarvelo::test
 
-#define TARVELO_GUI_TEST_MAIN(Classe)                      \
-    int main(int argc, char** argv) {                      \
-        tarvelo::test::PiattaformaPredefinita();           \
-        tarvelo::PitturaNelThreadGui(true);                \
-        QApplication app(argc, argv);                      \
-        Classe prova;                                      \
-        return QTest::qExec(&prova, argc, argv);           \
+#define TARVELO_GUI_TEST_MAIN(Classe)            \
+    int main(int argc, char** argv) {            \
+        tarvelo::test::PiattaformaPredefinita(); \
+        QApplication app(argc, argv);            \
+        Classe prova;                            \
+        return QTest::qExec(&prova, argc, argv); \
     }

@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 
 #include "tabbed_notebook.h"
 #include "windows_fixture.h"
@@ -21,7 +23,7 @@ private Q_SLOTS:
         QStringList titoli;
         for (int i = 0; i < n->NumeroPagine(); ++i) titoli << n->Titolo(i);
         QCOMPARE(titoli, (QStringList{"Colori => Valore", "Valore => Colori", "Valore Precedente", "Valore Successivo",
-                                      "File", "Standard", "Opzioni", "Aiuto"}));
+                                      "File", "Standard", "Strumenti", "Opzioni", "Aiuto"}));
         QVERIFY(QTest::qWaitForWindowExposed(&app->HelpForm));
         const int opzioni = static_cast<int>(titoli.indexOf("Opzioni"));
         const QPoint dove = n->RettangoloScheda(opzioni).center();
@@ -68,22 +70,48 @@ private Q_SLOTS:
         }
     }
 
+    // The pages' wording: one form of "a"/"ad" before "un", as the tooltips
+    // write it, no promise of a place the help cannot name, and the keys.
+    void helpWording() {
+        Scegli("Aiuto2");
+        QuadernoSchede* n = app->HelpForm.Quaderno();
+        QString tutto;
+        for (int i = 0; i < n->NumeroPagine(); ++i) {
+            tutto += qobject_cast<QPlainTextEdit*>(n->Contenuto(i))->toPlainText() + QLatin1Char('\n');
+        }
+        QVERIFY(app->MainForm.findChild<QPushButton*>("BCol2Val")->toolTip().contains(QStringLiteral(" ad un ")));
+        const QRegularExpression aUn(QStringLiteral("\\ba un[a']?\\b"));
+        QVERIFY2(!tutto.contains(aUn), qPrintable(aUn.match(tutto).captured()));
+        for (const char* via : {"Cambiando alcune bande ne cambiano", "esiste solo nel codice", "ha due opzioni",
+                                "versioni nuove"}) {
+            QVERIFY2(!tutto.contains(QString::fromUtf8(via)), via);
+        }
+        for (const char* c : {"Quando si cambia una banda, possono cambiarne anche altre",
+                              "si aggiunge solo al codice a cinque bande", "Il menu \"Opzioni\" ha due voci"}) {
+            QVERIFY2(tutto.contains(QString::fromUtf8(c)), c);
+        }
+        for (const char* tasto : {"Tab", "Spazio", "Freccia su", "Freccia destra", "\"+\"", "Maiusc+Spazio",
+                                  "Freccia giù", "Freccia sinistra", "\"−\"", "Invio", "Esc", "F1", "Ctrl+Q", "F10",
+                                  "Ctrl+Tab"}) {
+            QVERIFY2(tutto.contains(QString::fromUtf8(tasto)), tasto);
+        }
+    }
+
     // The tabs from the keyboard: on the focused row, and from anywhere in the window.
     void helpTabsByKeys_data() {
         QTest::addColumn<bool>("suSchede");  // the keys go to the tabs, else to the open page
         QTest::addColumn<int>("tasto");
         QTest::addColumn<int>("modificatori");
-        QTest::addColumn<QString>("dopo");   // from "File"
+        QTest::addColumn<QString>("dopo");  // from "File"
         QTest::newRow("Left") << true << int(Qt::Key_Left) << 0 << "Valore Successivo";
         QTest::newRow("Right") << true << int(Qt::Key_Right) << 0 << "Standard";
         QTest::newRow("Home") << true << int(Qt::Key_Home) << 0 << "Colori => Valore";
         QTest::newRow("End") << true << int(Qt::Key_End) << 0 << "Aiuto";
         QTest::newRow("Ctrl+Tab") << false << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "Standard";
-        QTest::newRow("Ctrl+Shift+Tab") << false << int(Qt::Key_Backtab)
-                                        << int(Qt::ControlModifier | Qt::ShiftModifier) << "Valore Successivo";
+        QTest::newRow("Ctrl+Shift+Tab") << false << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                        << "Valore Successivo";
         QTest::newRow("Ctrl+PageDown") << false << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << "Standard";
-        QTest::newRow("Ctrl+PageUp") << false << int(Qt::Key_PageUp) << int(Qt::ControlModifier)
-                                     << "Valore Successivo";
+        QTest::newRow("Ctrl+PageUp") << false << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << "Valore Successivo";
     }
 
     void helpTabsByKeys() {
@@ -136,7 +164,7 @@ private Q_SLOTS:
                 if (i->state().selected) scelte << i->text(QAccessible::Name);
             }
         }
-        QCOMPARE(schede.size(), 8);
+        QCOMPARE(schede.size(), 9);
         for (int p = 0; p < n->NumeroPagine(); ++p) QVERIFY(schede.contains(n->Titolo(p)));
         QCOMPARE(scelte, QStringList{"File"});
         // Pressing a tab opens its page.
@@ -146,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(n->Titolo(n->Pagina()), prima->text(QAccessible::Name));
         QVERIFY(prima->state().selected);
         // Each page is named after its tab.
-        QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(6))->text(QAccessible::Name), QStringLiteral("Opzioni"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(7))->text(QAccessible::Name), QStringLiteral("Opzioni"));
     }
 
     void f1OpensTheHelp() {

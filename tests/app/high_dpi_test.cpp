@@ -83,7 +83,6 @@ private Q_SLOTS:
 int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "2");
     tarvelo::test::PiattaformaPredefinita();
-    tarvelo::PitturaNelThreadGui(true);  // as the program paints
     QApplication app(argc, argv);
     HighDpiTest prova;
     return QTest::qExec(&prova, argc, argv);

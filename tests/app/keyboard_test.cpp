@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The bands from the keyboard: each key stands for a press, and a focused band shows it.
+#include <QLabel>
+
 #include <set>
 
 #include "main_form_fixture.h"
@@ -118,6 +120,110 @@ private Q_SLOTS:
         // And it goes with the focus.
         Value()->setFocus(Qt::TabFocusReason);
         QCOMPARE(Colori(b), senza);
+    }
+
+    // The window opens with the focus on the first button, and shows it at
+    // once with a ring as plain as a band's: black and white, more than a line.
+    void focusShowsFromTheFirstFrame() {
+        QPushButton* primo = Bottone(Pulsante::BCol2Val);
+        QCOMPARE(QApplication::focusWidget(), primo);
+        const auto bordo = [](QPushButton* b) {
+            // The left margin at mid-height, where the caption never reaches.
+            const QImage img = b->grab().toImage();
+            QString r;
+            for (int x = 0; x < img.width() / 8; ++x) {
+                const QRgb c = img.pixel(x, img.height() / 2) | 0xFF000000u;
+                r += QLatin1Char(c == QColor(Qt::black).rgb() ? 'n' : c == QColor(Qt::white).rgb() ? 'b' : '.');
+            }
+            return r;
+        };
+        const QString acceso = bordo(primo);
+        QVERIFY2(acceso.contains(QStringLiteral("nn")) && acceso.contains(QStringLiteral("bb")), qPrintable(acceso));
+        QVERIFY2(!bordo(Bottone(Pulsante::BVal2Col)).contains(QLatin1Char('n')),
+                 qPrintable(bordo(Bottone(Pulsante::BVal2Col))));
+        // The ring follows the focus.
+        Bottone(Pulsante::BVal2Col)->setFocus(Qt::TabFocusReason);
+        QVERIFY(!bordo(primo).contains(QLatin1Char('n')));
+        QVERIFY(bordo(Bottone(Pulsante::BVal2Col)).contains(QStringLiteral("nn")));
+    }
+
+    // Up and Down in an edit are its arrows' clicks, one for each press or
+    // repetition, and the focus stays in the edit.
+    void arrowKeysInTheEdits_data() {
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<bool>("su");
+        for (int e = 0; e < NumeroEdit; ++e) {
+            const char* nomi[] = {"Value", "Toll", "CoeffT"};
+            QTest::addRow("%s, Up", nomi[e]) << e << true;
+            QTest::addRow("%s, Down", nomi[e]) << e << false;
+        }
+    }
+
+    void arrowKeysInTheEdits() {
+        QFETCH(int, campo);
+        QFETCH(bool, su);
+        TMainForm mouse;
+        mouse.show();
+        for (TMainForm* w : {f.get(), &mouse}) {
+            Campo(*w, Edit::Value)->setText(QStringLiteral("4700"));
+            Campo(*w, Edit::Toll)->setText(QStringLiteral("5%"));
+            Campo(*w, Edit::CoeffT)->setText(QStringLiteral("50"));
+        }
+        TEdit* e = Campo(*f, static_cast<Edit>(campo));
+        e->setFocus(Qt::TabFocusReason);
+        const auto k = su ? Qt::Key_Up : Qt::Key_Down;
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent premuto(QEvent::KeyPress, k, Qt::NoModifier, QString(), i > 0);
+            QApplication::sendEvent(e, &premuto);
+        }
+        auto* frecce = mouse.findChild<TSpinButton*>(
+            QString::fromLatin1(nomi::Spin[static_cast<std::size_t>(SpinDelCampo[static_cast<std::size_t>(campo)])]));
+        for (int i = 0; i < 3; ++i) QTest::mouseClick(su ? frecce->Su() : frecce->Giu(), Qt::LeftButton);
+        QCOMPARE(Visto(*f), Visto(mouse));
+        QCOMPARE(QApplication::focusWidget(), e);
+        // With a modifier the keys are the edit's own.
+        const QString prima = Visto(*f);
+        QTest::keyClick(e, k, Qt::ControlModifier);
+        QCOMPARE(Visto(*f), prima);
+    }
+
+    // A band reached by the keyboard shows its two tooltip lines beside it,
+    // kept up to date with each key, and hidden when the focus leaves.
+    void focusedBandShowsItsTooltip() {
+        const auto suggerimento = [](TShape* banda) {
+            auto* l = banda->findChild<QLabel*>(QStringLiteral("SuggerimentoTastiera"));
+            return l && l->isVisible() ? l : nullptr;
+        };
+        TShape* b = test::Banda(*f, Band::Banda2);
+        const QString prima = b->toolTip();
+        QVERIFY(!suggerimento(b));
+        b->setFocus(Qt::TabFocusReason);
+        QLabel* l = suggerimento(b);
+        QVERIFY(l);
+        QCOMPARE(l->text(), prima);
+        QCOMPARE(l->windowType(), Qt::ToolTip);
+        QTest::keyClick(b, Qt::Key_Space);
+        QVERIFY(b->toolTip() != prima);
+        QCOMPARE(l->text(), b->toolTip());
+        QCOMPARE(l->text().split(QLatin1Char('\n')).size(), 2);
+        // Beside the band, not over it.
+        QVERIFY(!l->geometry().intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
+        // The pointer crossing the window does not take it away, as it would Qt's tooltip.
+        QEvent uscita(QEvent::Leave);
+        QApplication::sendEvent(f->Client(), &uscita);
+        QVERIFY(suggerimento(b));
+        // The next band by Tab shows its own.
+        QTest::keyClick(b, Qt::Key_Tab);
+        TShape* terza = test::Banda(*f, Band::Banda3);
+        QCOMPARE(QApplication::focusWidget(), terza);
+        QVERIFY(!suggerimento(b));
+        QVERIFY(suggerimento(terza));
+        QCOMPARE(suggerimento(terza)->text(), terza->toolTip());
+        // Leaving the bands hides it; a band reached by a click shows none.
+        Value()->setFocus(Qt::MouseFocusReason);
+        QVERIFY(!suggerimento(terza));
+        terza->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!suggerimento(terza));
     }
 
     void shortcutsShownInTheMenu() {

@@ -13,16 +13,18 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "application.h"
-#include "windows_fixture.h"
 #include "classic_fonts.h"
 #include "edit.h"
 #include "gui_support.h"
 #include "shape.h"
 #include "standard_series.h"
 #include "tabbed_notebook.h"
+#include "windows_fixture.h"
 
 using namespace tarvelo;
 
@@ -32,7 +34,7 @@ class ReferenceWindowsTest : public test::FinestreDiProva {
 private Q_SLOTS:
     void allHiddenAtStart() {
         for (QWidget* w : std::initializer_list<QWidget*>{&app->AboutBox, &app->FrStd, &app->HelpForm, &app->CodCol,
-                                                        &app->GNULicFrm}) {
+                                                          &app->GNULicFrm, &app->FrCombinazioni}) {
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         }
     }
@@ -41,11 +43,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<QString>("titolo");
-        QTest::newRow("colour-code table") << "CodiceaColori2" << "CodCol" << "Codice a Colori per Resistori";
-        QTest::newRow("help") << "Aiuto2" << "HelpForm" << "Come usare Tarvelo";
-        QTest::newRow("about") << "Informazionisu2" << "AboutBox" << "Informazioni su Tarvelo";
-        QTest::newRow("licence") << "GNUPublicLicense1" << "GNULicFrm" << "GNU General Public License";
-        QTest::newRow("series viewer") << "SerieE12101" << "FrStd" << "Serie E12";
+        QTest::newRow("colour-code table") << "CodiceaColori2"
+                                           << "CodCol"
+                                           << "Codice a Colori per Resistori";
+        QTest::newRow("help") << "Aiuto2"
+                              << "HelpForm"
+                              << "Come usare Tarvelo";
+        QTest::newRow("about") << "Informazionisu2"
+                               << "AboutBox"
+                               << "Informazioni su Tarvelo";
+        QTest::newRow("licence") << "GNUPublicLicense1"
+                                 << "GNULicFrm"
+                                 << "GNU General Public License";
+        QTest::newRow("series viewer") << "SerieE12101"
+                                       << "FrStd"
+                                       << "Serie E12";
+        QTest::newRow("combinations") << "Combinazioni1"
+                                      << "FrCombinazioni"
+                                      << "Combinazioni serie/parallelo";
     }
 
     void menuShowsItsWindowOnce() {
@@ -61,6 +76,10 @@ private Q_SLOTS:
         }
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), titolo);
+        // A window for assistive technology too, named by its title.
+        QAccessibleInterface* finestraAccessibile = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(finestraAccessibile->role(), QAccessible::Dialog);
+        QCOMPARE(finestraAccessibile->text(QAccessible::Name), titolo);
         // Modeless: the main window still answers.
         QTest::mouseClick(test::Banda(app->MainForm, Band::Banda2), Qt::LeftButton);
         QCOMPARE(app->MainForm.Stato().IdxBanda2, 1);
@@ -77,17 +96,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("finestra");
         QTest::addColumn<int>("tasto");
-        const std::pair<const char*, const char*> finestre[] = {{"CodiceaColori2", "CodCol"},
-                                                                 {"Aiuto2", "HelpForm"},
-                                                                 {"Informazionisu2", "AboutBox"},
-                                                                 {"GNUPublicLicense1", "GNULicFrm"},
-                                                                 {"SerieE12101", "FrStd"}};
+        const std::pair<const char*, const char*> finestre[] = {
+            {"CodiceaColori2", "CodCol"},       {"Aiuto2", "HelpForm"},   {"Informazionisu2", "AboutBox"},
+            {"GNUPublicLicense1", "GNULicFrm"}, {"SerieE12101", "FrStd"}, {"Combinazioni1", "FrCombinazioni"}};
         for (const auto& [voce, finestra] : finestre) {
             QTest::addRow("%s, Escape", finestra) << voce << finestra << int(Qt::Key_Escape);
         }
-        QTest::newRow("CodCol, Enter") << "CodiceaColori2" << "CodCol" << int(Qt::Key_Return);
-        QTest::newRow("FrStd, Enter") << "SerieE12101" << "FrStd" << int(Qt::Key_Return);
-        QTest::newRow("FrStd, keypad Enter") << "SerieE12101" << "FrStd" << int(Qt::Key_Enter);
+        QTest::newRow("CodCol, Enter") << "CodiceaColori2"
+                                       << "CodCol" << int(Qt::Key_Return);
+        QTest::newRow("FrStd, Enter") << "SerieE12101"
+                                      << "FrStd" << int(Qt::Key_Return);
+        QTest::newRow("FrStd, keypad Enter") << "SerieE12101"
+                                             << "FrStd" << int(Qt::Key_Enter);
     }
 
     void keysHide() {
@@ -138,14 +158,16 @@ private Q_SLOTS:
              {"Colore", "Banda 1,2,3", "Moltiplicat.", "Tolleranza", "Coef. Temp."});
         riga("black", 1, QColor(0, 0, 0), Qt::white, {"Nero", "0", "x1", "-", "200 ppm"});
         riga("maroon", 2, QColor(128, 0, 0), Qt::white, {"Marrone", "1", "x10", "1%", "100 ppm"});
-        riga("red", 3, QColor(255, 0, 0), Qt::white, {"Rosso", "2", "x100", "2%", "50 ppm"});
-        riga("orange", 4, QColor(255, 153, 0), Qt::white, {"Arancione", "3", "x1000", "-", "15 ppm"});
+        riga("red", 3, QColor(255, 0, 0), Qt::black, {"Rosso", "2", "x100", "2%", "50 ppm"});
+        riga("orange", 4, QColor(255, 153, 0), Qt::black, {"Arancione", "3", "x1000", "-", "15 ppm"});
         riga("yellow", 5, QColor(255, 255, 0), Qt::black, {"Giallo", "4", "x10000", "-", "25 ppm"});
         riga("green", 6, QColor(0, 128, 0), Qt::white, {"Verde", "5", "x100000", "0.5%", "-"});
         riga("blue", 7, QColor(0, 0, 255), Qt::white, {"Blu", "6", "x1000000", "0.25%", "10 ppm"});
         riga("purple", 8, QColor(128, 0, 128), Qt::white, {"Viola", "7", "x10000000", "0.1%", "5 ppm"});
-        riga("grey", 9, QColor(128, 128, 128), Qt::white, {"Grigio", "8", "-", "0.05%", "-"});
-        riga("white, 1ppm without a blank", 10, QColor(255, 255, 255), Qt::black, {"Bianco", "9", "-", "-", "1ppm"});
+        // The multipliers the program draws up to 99 GΩ.
+        riga("grey", 9, QColor(128, 128, 128), Qt::black, {"Grigio", "8", "x100000000", "0.05%", "-"});
+        riga("white, 1ppm without a blank", 10, QColor(255, 255, 255), Qt::black,
+             {"Bianco", "9", "x1000000000", "-", "1ppm"});
         riga("gold", 11, QColor(255, 204, 0), Qt::black, {"Oro", "-", "x0.1", "5%", "-"});
         riga("silver, the platform's", 12, QColor(192, 192, 192), Qt::black, {"Argento", "-", "x0.01", "10%", "-"});
     }
@@ -172,6 +194,38 @@ private Q_SLOTS:
         QCOMPARE(app->CodCol.findChildren<QLabel*>().size(), 5 * 13);
     }
 
+    // Every cell's text stands out from its fill by at least 4.5 : 1, the
+    // contrast ratio asked of body text, as painted.
+    void colourTableTextContrast() {
+        Scegli("CodiceaColori2");
+        QVERIFY(QTest::qWaitForWindowExposed(&app->CodCol));
+        const QImage immagine = app->CodCol.grab().toImage();
+        const auto luminanza = [](QColor c) {
+            const auto lineare = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * lineare(c.redF()) + 0.7152 * lineare(c.greenF()) + 0.0722 * lineare(c.blueF());
+        };
+        const QList<QLabel*> celle = app->CodCol.findChildren<QLabel*>();
+        QCOMPARE(celle.size(), 5 * 13);
+        for (QLabel* l : celle) {
+            const QColor fondo = immagine.pixelColor(l->mapTo(&app->CodCol, QPoint(1, 1)));
+            const QColor testo = l->palette().color(QPalette::WindowText);
+            const double chiara = std::max(luminanza(fondo), luminanza(testo));
+            const double scura = std::min(luminanza(fondo), luminanza(testo));
+            const double contrasto = (chiara + 0.05) / (scura + 0.05);
+            QVERIFY2(contrasto >= 4.5, qPrintable(QStringLiteral("%1 \"%2\": %3 : 1 on %4")
+                                                      .arg(l->objectName(), l->text())
+                                                      .arg(contrasto, 0, 'f', 2)
+                                                      .arg(fondo.name())));
+            // The text is painted in that colour.
+            const QImage cella = l->grab().toImage();
+            bool dipinto = false;
+            for (int y = 0; y < cella.height() && !dipinto; ++y) {
+                for (int x = 0; x < cella.width() && !dipinto; ++x) dipinto = cella.pixelColor(x, y) == testo;
+            }
+            QVERIFY2(dipinto, qPrintable(l->objectName()));
+        }
+    }
+
     // Every classic face stands for a family installed from a Debian package;
     // none is left to fontconfig's choice.
     void classicFacesAreInstalledFamilies_data() {
@@ -185,7 +239,7 @@ private Q_SLOTS:
         QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
         QTest::newRow("Comic Sans MS") << "Comic Sans MS" << "Comic Neue";
         QTest::newRow("Arial Rounded MT Bold") << "Arial Rounded MT Bold" << "Quicksand";
-        QTest::newRow("Poster Bodoni ATT") << "Poster Bodoni ATT" << "GFS BodoniClassic";
+        QTest::newRow("Poster Bodoni ATT") << "Poster Bodoni ATT" << "CMU Serif";
     }
 
     void classicFacesAreInstalledFamilies() {
@@ -212,8 +266,10 @@ private Q_SLOTS:
                 if (l->text().isEmpty() || l->wordWrap() || !l->isVisibleTo(w)) continue;
                 const int largo = QFontMetrics(l->font()).horizontalAdvance(l->text());
                 QVERIFY2(largo <= l->contentsRect().width(),
-                         qPrintable(QStringLiteral("%1/%2: \"%3\" is %4 wide in %5").arg(w->objectName(), l->objectName(),
-                                                                                      l->text()).arg(largo).arg(l->contentsRect().width())));
+                         qPrintable(QStringLiteral("%1/%2: \"%3\" is %4 wide in %5")
+                                        .arg(w->objectName(), l->objectName(), l->text())
+                                        .arg(largo)
+                                        .arg(l->contentsRect().width())));
             }
             for (const QPushButton* b : w->findChildren<QPushButton*>()) {
                 const int largo = QFontMetrics(b->font()).horizontalAdvance(b->text()) + b->iconSize().width();
@@ -226,7 +282,7 @@ private Q_SLOTS:
         Scegli("Aiuto2");
         Scegli("GNUPublicLicense1");
         QList<QPlainTextEdit*> memo = app->HelpForm.findChildren<QPlainTextEdit*>();
-        QCOMPARE(memo.size(), 8);
+        QCOMPARE(memo.size(), 9);
         memo << app->GNULicFrm.Testo();
         for (QPlainTextEdit* m : memo) {
             QVERIFY(m->isReadOnly());
@@ -270,13 +326,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voce");
         QTest::addColumn<QString>("titolo");
         QTest::addColumn<int>("idxToll");
-        QTest::newRow("E3") << "SerieE3" << "Serie E3" << 8;
-        QTest::newRow("E6") << "SerieE6" << "Serie E6" << 9;
-        QTest::newRow("E12") << "SerieE12101" << "Serie E12" << 0;
-        QTest::newRow("E24") << "SerieE2451" << "Serie E24" << 1;
-        QTest::newRow("E48") << "SerieE481" << "Serie E48" << 2;
-        QTest::newRow("E96") << "SerieE9621" << "Serie E96" << 3;
-        QTest::newRow("E192") << "Serie1" << "Serie E192" << 4;
+        QTest::newRow("E3") << "SerieE3"
+                            << "Serie E3" << 8;
+        QTest::newRow("E6") << "SerieE6"
+                            << "Serie E6" << 9;
+        QTest::newRow("E12") << "SerieE12101"
+                             << "Serie E12" << 0;
+        QTest::newRow("E24") << "SerieE2451"
+                             << "Serie E24" << 1;
+        QTest::newRow("E48") << "SerieE481"
+                             << "Serie E48" << 2;
+        QTest::newRow("E96") << "SerieE9621"
+                             << "Serie E96" << 3;
+        QTest::newRow("E192") << "Serie1"
+                              << "Serie E192" << 4;
     }
 
     void seriesViewer() {
@@ -298,6 +361,41 @@ private Q_SLOTS:
         const QFontInfo carattere(lista->font());
         QCOMPARE(carattere.pixelSize(), 33);
         QVERIFY(carattere.bold());
+        // The refilled list shows where it stands, as the first one did.
+        QCOMPARE(lista->currentRow(), 0);
+        QVERIFY(lista->item(0)->isSelected());
+        QCOMPARE(lista->selectedItems().size(), 1);
+    }
+
+    // The numbers stand on the line at one height, with no old-style descender.
+    void seriesViewerLiningFigures() {
+        Scegli("SerieE12101");
+        const QFontMetrics m(app->FrStd.findChild<QListWidget*>("Std")->font());
+        const QRect zero = m.tightBoundingRect(QStringLiteral("0"));
+        for (const QChar cifra : QStringLiteral("0123456789")) {
+            const QRect r = m.tightBoundingRect(cifra);
+            QVERIFY2(r.bottom() <= 1, qPrintable(QString(cifra)));
+            QVERIFY2(std::abs(r.top() - zero.top()) <= 1, qPrintable(QString(cifra)));
+        }
+    }
+
+    // A title bar gives the caption what its buttons leave: room for the
+    // longest one in a bold title face beside three buttons.
+    void seriesViewerCaptionFits() {
+        Scegli("Serie1");
+        QFont titolo = QApplication::font();
+        titolo.setPointSize(11);
+        titolo.setBold(true);
+        const int pulsanti = 3 * 32;
+        QVERIFY2(app->FrStd.width() >= QFontMetrics(titolo).horizontalAdvance(app->FrStd.windowTitle()) + pulsanti + 16,
+                 qPrintable(QString::number(app->FrStd.width())));
+        // The list and its button still fill the window as they did.
+        const QRect lista = app->FrStd.findChild<QListWidget*>("Std")->geometry();
+        const QRect ok = app->FrStd.findChild<QPushButton*>("OKButt")->geometry();
+        QCOMPARE(lista.left(), 5);
+        QCOMPARE(app->FrStd.width() - lista.right() - 1, 5);
+        QCOMPARE(ok.left(), lista.left());
+        QCOMPARE(ok.width(), lista.width());
     }
 };
 

@@ -159,8 +159,8 @@ private Q_SLOTS:
     void widthsFromTheTablesAsQtMeasuresThem_data() {
         QTest::addColumn<QString>("famiglia");
         QTest::addColumn<bool>("grassetto");
-        for (const char* famiglia : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "Comic Neue",
-                                     "Quicksand", "GFS BodoniClassic"}) {
+        for (const char* famiglia :
+             {"Liberation Sans", "Liberation Serif", "Liberation Mono", "Comic Neue", "Quicksand", "CMU Serif"}) {
             for (const bool grassetto : {false, true}) {
                 QTest::addRow("%s%s", famiglia, grassetto ? " bold" : "") << QString::fromLatin1(famiglia) << grassetto;
             }
@@ -200,8 +200,9 @@ private Q_SLOTS:
     // widths are measured; one with a style per weight and slant is not.
     void familiesWithOtherWidthsAreMeasured() {
         QVERIFY(UnaLarghezzaPerStile(QStringLiteral("Liberation Sans")));
-        if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans"))) {
-            QSKIP("DejaVu Sans, a family with condensed styles, is not installed");
+        // The condensed styles come with fonts-dejavu-extra, not with the core faces.
+        if (!QFontDatabase::styles(QStringLiteral("DejaVu Sans")).join(u' ').contains(QStringLiteral("Condensed"))) {
+            QSKIP("DejaVu Sans's condensed styles are not installed");
         }
         QVERIFY(!UnaLarghezzaPerStile(QStringLiteral("DejaVu Sans")));
     }

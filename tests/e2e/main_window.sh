@@ -9,33 +9,24 @@ cartella=${2:-.}
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 
 avvia_xvfb 1024x768
-"$programma" &
-APP_PID=$!
-finestra=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcolatrice per Codice a Colori$' | head -n1)
-[ -n "$finestra" ] || fallisci "the main window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$finestra")"
+avvia_tarvelo "$programma"
 # On a 1024 x 768 screen the window opens 819 x 474, centred.
 [ "$WIDTH" = 819 ] && [ "$HEIGHT" = 474 ] || fallisci "window size ${WIDTH}x${HEIGHT}, expected 819x474"
 sleep 0.5
 fotografa "$cartella/e2e_main_window.png"
 
 # Band 1 in its design colour: its rows give the vertical middle of the resistor.
-x_di() { echo $((X + ($1 * WIDTH) / 632)); }
 read -r alto basso <<<"$(righe_con_colore "$cartella/e2e_main_window.png" "$(x_di 205)" 768 "128,64,64")"
 [ -n "${alto:-}" ] || fallisci "band 1 is not drawn in 0x00404080"
 y=$(((alto + basso) / 2))
-controlla() {  # controlla NAME DESIGN_X "r,g,b" [FILE]
-  local c
-  c=$(colore "${4:-$cartella/e2e_main_window.png}" "$(x_di "$2")" "$y")
-  [ "$c" = "$3" ] || fallisci "$1 at x=$(x_di "$2"), y=$y is $c, expected $3"
-}
-controlla "left lead" 95 "212,212,212"
-controlla "band 2 (black)" 245 "0,0,0"
-controlla "band 3 (gold)" 285 "255,204,0"
-controlla "band 4 (absent: the body shows)" 325 "223,228,199"
-controlla "band 5 (absent)" 365 "223,228,199"
-controlla "band 6 (absent)" 422 "223,228,199"
-controlla "right lead" 530 "212,212,212"
+foto="$cartella/e2e_main_window.png"
+controlla "left lead" 95 "212,212,212" "$foto"
+controlla "band 2 (black)" 245 "0,0,0" "$foto"
+controlla "band 3 (gold)" 285 "255,204,0" "$foto"
+controlla "band 4 (absent: the body shows)" 325 "223,228,199" "$foto"
+controlla "band 5 (absent)" 365 "223,228,199" "$foto"
+controlla "band 6 (absent)" 422 "223,228,199" "$foto"
+controlla "right lead" 530 "212,212,212" "$foto"
 
 # A left click moves band 1 to red, a right click back to the table brown.
 xdotool mousemove "$(x_di 205)" "$y" click 1
@@ -67,11 +58,6 @@ xdotool key Down Return
 sleep 0.2
 xdotool key Tab Tab Tab Tab ctrl+a a b c
 sleep 0.2
-nessun_messaggio() {
-  if xdotool search --onlyvisible --name '^Errore!$' >/dev/null 2>&1; then
-    fallisci "a message box opened $1"
-  fi
-}
 xdotool key --clearmodifiers alt+o
 sleep 0.4
 nessun_messaggio "when the menu took the focus"

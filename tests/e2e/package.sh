@@ -24,8 +24,8 @@ done
 # Nothing of the build or the tests goes in.
 if grep -E 'test|bench|fuzz|\.a$' <<<"$elenco"; then fallisci "the package holds build or test files"; fi
 dipendenze=$(dpkg-deb -f "$deb" Depends)
-for d in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-liberation2 fonts-comic-neue \
-  fonts-quicksand fonts-gfs-bodoni-classic qt6-translations-l10n; do
+for d in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-wayland fonts-dejavu-core fonts-liberation2 fonts-comic-neue \
+  fonts-quicksand fonts-cmu qt6-translations-l10n; do
   grep -q "$d" <<<"$dipendenze" || fallisci "Depends lacks $d: $dipendenze"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = tarvelo ] || fallisci "package name"

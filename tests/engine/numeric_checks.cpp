@@ -41,23 +41,25 @@ int IndiceDelTesto(std::string testo) {
 }
 
 // The member of the series nearest a value, in hundredths of an ohm, by the
-// search's rule; the value's digits are those of its 15-digit decimal form.
+// search's rule; the value is its 15-digit decimal form, all of it.
 std::optional<unsigned long long> Vicino(double valore, int idxToll) {
     char testo[32];
     std::snprintf(testo, sizeof testo, "%.14e", valore);  // d.dddddddddddddde±x
-    const int n = (testo[0] - '0') * 100 + (testo[2] - '0') * 10 + (testo[3] - '0');
+    long long n = testo[0] - '0';
+    for (int i = 2; i < 16; ++i) n = n * 10 + (testo[i] - '0');
     int e = std::atoi(testo + 17);
+    const auto unita = static_cast<long long>(Dieci(12));  // a series entry is the first three of fifteen digits
     const auto serie = SerieDiRiferimento(idxToll);
-    int migliore = 1000;
+    long long migliore = 1000 * unita;
     int j = 0;
     for (std::size_t i = 0; i < serie.size(); ++i) {
-        const int d = std::abs(serie[i] - n);
+        const long long d = std::llabs(serie[i] * unita - n);
         if (d <= migliore) {
             migliore = d;
             j = static_cast<int>(i);
         }
     }
-    if (1000 - n < migliore) {
+    if (1000 * unita - n < migliore) {
         ++e;
         j = 0;
     }
@@ -164,8 +166,7 @@ std::string ControlliNumerici::Dopo(const Vista& v) {
         const Letti l = LeggiValore(prima);
         const int t = IndiceDelTesto(toll_);
         if (l.stato == 0 && t >= 0) {
-            const double valore = t <= 7 && t >= 2 && l.valore < 1.0 ? 1.0 : l.valore;
-            const auto atteso = Vicino(valore, t);
+            const auto atteso = Vicino(l.valore, t);
             if (atteso && *atteso != CentiDalleBande(s)) {
                 return "\"" + value_ + "\" at \"" + toll_ + "\": the bands encode " + std::to_string(CentiDalleBande(s)) +
                        " hundredths of an ohm, the nearest standard value is " + std::to_string(*atteso) + " (" +

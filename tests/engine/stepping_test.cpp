@@ -5,6 +5,7 @@
 #include "case_names.h"
 
 #include "colour_tables.h"
+#include "events.h"
 #include "fake_window.h"
 #include "series.h"
 #include "stepping.h"
@@ -188,29 +189,86 @@ TEST(TolleranceSpin, SnapsTheValueToTheNewSeries) {
     EXPECT_EQ(m.s.IdxSerie, 25);
 }
 
-TEST(TolleranceSpin, RaisesValuesBelowOneOhmForTheFiveBandCode) {
+const std::string CinqueBande =
+    "ShowError \"Valore non valido!\" \"Il valore più basso che il codice a cinque bande "
+    "mostra è 1.00 Ω.\"";
+
+// Below what the five-band code shows: the message, and tolerance,
+// coefficient, bands and texts stay as they were.
+TEST(TolleranceSpin, RefusesValuesBelowTheFiveBandCodeAndChangesNothing) {
+    for (const char* testo : {"0.47 W", "R47", "0,001"}) {
+        Motore m;
+        m.Scrivi(testo, "5%", "50");
+        m.s.IdxToll = 1;
+        m.s.IdxCoeffT = 2;
+        const BandState prima = m.s;
+        TollDownClick(m.s, m.w);
+        EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{CinqueBande})) << testo;
+        EXPECT_EQ(m.Valore(), testo);
+        EXPECT_EQ(m.Toll(), "5%");
+        EXPECT_EQ(m.CoeffT(), "50");
+        EXPECT_EQ(m.s.IdxToll, prima.IdxToll);
+        EXPECT_EQ(m.s.IdxCoeffT, prima.IdxCoeffT);
+        EXPECT_EQ(m.Indici(), test::Indici(prima));
+    }
+}
+
+TEST(TolleranceSpin, NearestValueOfOneOhmIsShown) {
     Motore m;
-    m.Scrivi("0.47 W", "5%");
+    m.Scrivi("0.995", "5%");
     m.s.IdxToll = 1;
     TollDownClick(m.s, m.w);
     EXPECT_EQ(m.Valore(), "1.00 W");
+    EXPECT_TRUE(m.w.messages.empty());
 }
 
-TEST(TolleranceSpin, StartsFromTheRememberedIndexNotTheText) {
-    Motore m;
-    m.Scrivi("4.7 KW", "1%");
-    TollDownClick(m.s, m.w);
-    EXPECT_EQ(m.Toll(), "10%");
+// An arrow steps from what its box shows when the text reads as one of the
+// tolerances or coefficients, typed or written, and from the remembered
+// place when the box holds anything else.
+struct CasoFreccia {
+    const char* nome;
+    const char* eventi;  // in the form LeggiEventi reads
+    const char* toll;
+    const char* coeff;
+};
+
+class FrecceDalTesto : public testing::TestWithParam<CasoFreccia> {};
+
+TEST_P(FrecceDalTesto, StepFromWhatTheBoxShows) {
+    const auto& p = GetParam();
+    Calcolo m;
+    Esegui(m, p.eventi);
+    EXPECT_EQ(m.Toll(), p.toll);
+    EXPECT_EQ(m.CoeffT(), p.coeff);
+    EXPECT_TRUE(m.w.messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FrecceDalTesto,
+    testing::Values(CasoFreccia{"ToleranceAfterAConversion", "v4K7\nt1%\nBD", "0.5%", ""},
+                    CasoFreccia{"ToleranceUpAfterAConversion", "v4K7\nt1%\nBU", "2%", ""},
+                    CasoFreccia{"ToleranceTypedWithoutUnit", "v4K7\nt1\nD", "0.5%", ""},
+                    CasoFreccia{"ToleranceWithComma", "v4K7\nt0,1\nD", "0.05%", ""},
+                    CasoFreccia{"EmptyToleranceIsTwenty", "v4K7\nt1%\nBt\nD", "10%", ""},
+                    CasoFreccia{"ToleranceNoneOfTheTenStepsFromTheRemembered", "v4K7\nt1%\nBt3\nD", "0.5%", ""},
+                    CasoFreccia{"UnreadableToleranceStepsFromTheRemembered", "v4K7\nt1%\nBtabc\nU", "2%", ""},
+                    CasoFreccia{"CoefficientAfterAConversion", "v4K7\nt1%\nc50\nBd", "1%", "15ppm"},
+                    CasoFreccia{"CoefficientUpAfterAConversion", "v4K7\nt1%\nc50\nBu", "1%", "100ppm"},
+                    CasoFreccia{"CoefficientTypedWithoutConverting", "v4K7\nt1%\nc5 ppm\nd", "1%", "1ppm"},
+                    // The tolerance step empties the text for a four-band tolerance; the place stays.
+                    CasoFreccia{"EmptiedCoefficientStepsFromTheRemembered", "v4K7\nt1%\nc50\nBUUd", "2%", "15ppm"},
+                    CasoFreccia{"CoefficientNoneOfTheEightStepsFromTheRemembered", "v4K7\nt1%\nc50\nBc30\nd", "1%",
+                                "15ppm"},
+                    // The four-band code used no coefficient.
+                    CasoFreccia{"FourBandConversionUsedNoCoefficient", "v4K7\nt1%\nc50\nBt5%\nBd", "2%", "200ppm"}),
+    NomeDelCaso{});
 
 TEST(TolleranceSpin, CoefficientTextFollowsTheCode) {
     Motore m;
-    m.Scrivi("4.7 KW", "1%", "100");
-    m.s.IdxToll = 2;
+    m.Scrivi("4.7 KW", "2%", "100");
     TollDownClick(m.s, m.w);  // to 1%
     EXPECT_EQ(m.CoeffT(), "100ppm");
-    m.s.IdxToll = 0;
-    m.Scrivi("4.7 KW", "1%", "50ppm");
+    m.Scrivi("4.7 KW", "10%", "50ppm");
     TollDownClick(m.s, m.w);  // to 5%
     EXPECT_EQ(m.CoeffT(), "");
     TollDownClick(m.s, m.w);  // to 2%: not brought back
@@ -222,8 +280,15 @@ TEST(TolleranceSpin, NothingToSnapLeavesValueAndBands) {
     for (const char* testo : {"", "abc", "-47", "1E300"}) {
         Motore m;
         m.Scrivi(testo, "20%");
-        TollDownClick(m.s, m.w);  // to 10%: no one-ohm floor
+        TollDownClick(m.s, m.w);  // to 10%
         EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetEditText Toll \"10%\""})) << testo;
+        EXPECT_EQ(m.Valore(), testo);
+        // The five-band code raises none of them to 1 ohm either.
+        m.Scrivi(testo, "5%");
+        m.s.IdxToll = 1;
+        m.w.calls.clear();
+        TollDownClick(m.s, m.w);  // to 2%
+        EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetEditText Toll \"2%\""})) << testo;
         EXPECT_EQ(m.Valore(), testo);
     }
 }
@@ -268,10 +333,22 @@ TEST(CoefficientSpin, KeepsAPrecisionTolerance) {
     EXPECT_EQ(m.s.IdxToll, 5);
 }
 
+TEST(CoefficientSpin, RefusesValuesBelowTheFiveBandCodeAndChangesNothing) {
+    for (const auto& [value, toll] : {std::pair{"0.47 W", "5%"}, std::pair{"0,1", "1%"}}) {
+        Motore m;
+        m.Scrivi(value, toll);
+        CTDownClick(m.s, m.w);
+        EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{CinqueBande})) << value << toll;
+        EXPECT_EQ(m.CoeffT(), "");
+        EXPECT_EQ(m.s.IdxToll, 9);
+        EXPECT_EQ(m.s.IdxCoeffT, 8);
+        EXPECT_EQ(m.Indici(), "1 0 11 12 9 8");
+    }
+}
+
 TEST(CoefficientSpin, NothingToSnapLeavesValueAndBands) {
-    // 0.47 ohm has no one-ohm floor here, and its nearest E48 value is below
-    // what the five-band code shows; 1.5% is none of the ten.
-    for (const auto& [value, toll] : {std::pair{"0.47 W", "5%"}, std::pair{"4.7 KW", "1.5"}, std::pair{"", "1%"}}) {
+    // 1.5% is none of the ten.
+    for (const auto& [value, toll] : {std::pair{"4.7 KW", "1.5"}, std::pair{"", "1%"}}) {
         Motore m;
         m.Scrivi(value, toll);
         CTDownClick(m.s, m.w);
