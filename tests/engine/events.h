@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fake_window.h"
+#include "oracle_reading.h"
 #include "window_ops.h"
 
 namespace tarvelo::test {
@@ -18,18 +19,18 @@ enum class TipoEvento : std::uint8_t {
     TestoToll,
     TestoCoeffT,
     Banda,
-    ColoriAValore,   // "Colori  => Valore"
-    ValoreAColori,   // "Valore => Colori"
-    Precedente,      // button or arrow
+    ColoriAValore,  // "Colori  => Valore"
+    ValoreAColori,  // "Valore => Colori"
+    Precedente,     // button or arrow
     Successivo,
     TollGiu,
     TollSu,
     CoeffGiu,
     CoeffSu,
-    SoloStandard,    // the menu option: flips, then converts
-    RicalcoloAuto,   // the menu option: flips only
-    Uscita,          // the focus leaves an edit
-    Invio,           // Enter in an edit: converts, then the focus leaves it
+    SoloStandard,   // the menu option: flips, then converts
+    RicalcoloAuto,  // the menu option: flips only
+    Uscita,         // the focus leaves an edit
+    Invio,          // Enter in an edit: converts, then the focus leaves it
 };
 
 struct Evento {
@@ -37,7 +38,8 @@ struct Evento {
     std::string testo;  // for the three texts
     Band banda = Band::Banda1;
     MouseButton tasto = MouseButton::Left;
-    Edit edit = Edit::Value;  // which edit is left, or gets Enter
+    Edit edit = Edit::Value;                              // which edit is left, or gets Enter
+    std::optional<oracolo::Lettura> noto = std::nullopt;  // a Value text made from this
 };
 
 // Runs one event through the engine object's method for it, the one the main
@@ -47,7 +49,9 @@ void Applica(Calcolo& m, const Evento& e);
 // Reads events from bytes, a line-oriented form that people can write too:
 // "v4700\n" sets Value, "t1%\n" Toll, "c50\n" CoeffT; "1l".."6m" press a band
 // with the left, right or middle button; A B P N D U d u S R X E are the other
-// events in the order of TipoEvento. Anything else is skipped.
+// events in the order of TipoEvento; "n" and three bytes types a Value text
+// made from a known number, "o" and a byte a tolerance in one of its forms
+// (see known_texts.h). Anything else is skipped.
 std::vector<Evento> LeggiEventi(std::span<const std::uint8_t> dati);
 std::vector<Evento> LeggiEventi(std::string_view testo);
 
