@@ -26,13 +26,16 @@ void ColoriAValore(BandState& s, WindowOps& w) {
     } else {
         v = (100 * Vb(s.IdxBanda1) + 10 * Vb(s.IdxBanda2) + Vb(s.IdxBanda3)) * PotenzaDiDieci(Vb(s.IdxBanda4));
     }
+    // The search takes the code's own value: the small amount added for the
+    // text would break the ties between two standard values.
+    const double codice = v;
     v += Scarto;
 
     if (s.SoloStandard) {
         const double t = NumeriToll()[static_cast<std::size_t>(s.IdxBanda5)];
         const std::int16_t c =
             CoefficienteDisegnato(s.IdxBanda6) ? NumeriCoeffT()[static_cast<std::size_t>(s.IdxBanda6)] : std::int16_t{-1};
-        const auto vicino = CercaValoreStd(v, s.IdxBanda5);
+        const auto vicino = CercaValoreStd(codice, s.IdxBanda5);
         if (vicino && CodiceMostrabile(vicino->valore, t)) {
             v = AdottaValoreStd(s, w, t, *vicino);
             ValoreAColori(s, w, v, t, c);

@@ -62,6 +62,13 @@ int Decimale::PrimeTreCifre() const {
     return (cifre_[0] - '0') * 100 + (cifre_[1] - '0') * 10 + (cifre_[2] - '0');
 }
 
+std::int64_t Decimale::Mantissa() const {
+    if (zero_) return 0;
+    std::int64_t m = 0;
+    for (const char c : cifre_) m = m * 10 + (c - '0');
+    return m;
+}
+
 std::string Decimale::Fisso(int decimali, int spostamento) const {
     constexpr int MaxDecimali = 40;
     decimali = std::clamp(decimali, 0, MaxDecimali);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace tarvelo {
@@ -25,6 +26,9 @@ public:
     [[nodiscard]] int Decade() const { return esponente_; }
     // The first three significant digits, 100..999 (0 for zero).
     [[nodiscard]] int PrimeTreCifre() const;
+    // All fifteen significant digits as one whole number, 10^14 to 10^15 - 1
+    // (0 for zero): the value is this times 10^(Decade() - 14).
+    [[nodiscard]] std::int64_t Mantissa() const;
     // The value times 10^spostamento in fixed point with exactly `decimali`
     // decimals, halves rounded away from zero.
     [[nodiscard]] std::string Fisso(int decimali, int spostamento = 0) const;

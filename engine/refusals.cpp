@@ -52,9 +52,9 @@ std::string SpiegaValore(Rifiuto perche, double tolleranza) {
         case Rifiuto::NonPositivo: return "Il valore deve essere maggiore di zero.";
         case Rifiuto::TroppoPiccolo: {
             // Tolerances without a band of their own (20%, 50%) use three bands.
-            const std::string_view bande = idx >= 8 ? "tre" : "quattro";
+            const std::string_view bande = !dueCifre ? "cinque" : idx >= 8 ? "tre" : "quattro";
             return "Il valore pi\xC3\xB9 basso che il codice a " + std::string(bande) + " bande mostra \xC3\xA8 " +
-                   Resistenza(0.1, true) + ".";
+                   Resistenza(dueCifre ? 0.1 : 1.0, dueCifre) + ".";
         }
         case Rifiuto::TroppoGrande: {
             if (idx < 0) return "Il valore \xC3\xA8 troppo alto per il codice a colori.";

@@ -4,13 +4,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarvelo {
 
+inline constexpr std::string_view ValoreNonValido = "Valore non valido!";
+
 enum class Rifiuto : std::uint8_t {
     Illeggibile,    // no number in the value text
-    NonPositivo,    // zero or less, where no raise to 1 ohm applies
-    TroppoPiccolo,  // below what the three- or four-band code shows
+    NonPositivo,    // zero or less
+    TroppoPiccolo,  // below what the code of the tolerance shows
     TroppoGrande,   // at or above what the code shows for the tolerance
 };
 

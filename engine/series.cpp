@@ -80,26 +80,24 @@ double PotenzaDiDieci(std::int16_t e) {
 std::optional<ValoreStd> CercaValoreStd(double valore, int idxToll) {
     if (!(valore > 0.0)) return std::nullopt;
     const Decimale d(valore);
-    // The decade of the value, for values below 1 as well, and its first three
-    // digits: only these take part, further digits are dropped, not rounded.
+    // The whole value, as the fifteen digits of its decimal form, against the
+    // table entries of its decade scaled to the same units: an entry is the
+    // first three of those digits.
+    constexpr std::int64_t Scala = 1'000'000'000'000;
     auto e = static_cast<std::int16_t>(d.Decade());
-    const int n = d.PrimeTreCifre();
+    const std::int64_t m = d.Mantissa();
     const auto tab = SerieToll(idxToll);
+    const auto scalato = [&](std::size_t i) { return tab[i] * Scala; };
 
     // The nearest entry; of two at equal distance the upper one, so that a
     // value halfway between two table values goes up.
-    const auto sopra = std::lower_bound(tab.begin(), tab.end(), n);
-    std::size_t j = 0;
-    if (sopra == tab.end()) {
-        j = tab.size() - 1;
-    } else if (sopra == tab.begin() || *sopra - n <= n - *(sopra - 1)) {
-        j = static_cast<std::size_t>(sopra - tab.begin());
-    } else {
-        j = static_cast<std::size_t>(sopra - tab.begin()) - 1;
-    }
-    const int best = std::abs(tab[j] - n);
+    const auto sopra =
+        std::lower_bound(tab.begin(), tab.end(), m, [](std::int16_t t, std::int64_t v) { return t * Scala < v; });
+    std::size_t j = static_cast<std::size_t>(sopra - tab.begin());
+    if (sopra == tab.end() || (j > 0 && scalato(j) - m > m - scalato(j - 1))) --j;
+    const std::int64_t best = std::abs(scalato(j) - m);
     // Strictly nearer to the next decade; halfway stays on the last value.
-    if (std::abs(1000 - n) < best) {
+    if (1000 * Scala - m < best) {
         ++e;
         j = 0;
     }

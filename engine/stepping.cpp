@@ -4,6 +4,7 @@
 
 #include "colour_tables.h"
 #include "decimal.h"
+#include "refusals.h"
 #include "series.h"
 #include "value_text.h"
 #include "value_to_colours.h"
@@ -31,41 +32,57 @@ void ScriviTesti(BandState& s, WindowOps& w, int t, double v) {
     RiordinaCoeffT(s, w);
 }
 
-void PassoToll(BandState& s, WindowOps& w) {
-    w.SetEditText(Edit::Toll, TestiToll[static_cast<std::size_t>(s.IdxToll)]);
+// A step would need the five-band code for a standard value below its lowest,
+// 1.00 ohm: the step is refused with the reason, and nothing changes.
+bool SottoCinqueBande(WindowOps& w, const std::optional<ValoreStd>& vicino, double tolleranza) {
+    if (!vicino || tolleranza >= SogliaQuattroBande || !Minore(vicino->valore, 1.0)) return false;
+    w.ShowError(ValoreNonValido, SpiegaValore(Rifiuto::TroppoPiccolo, tolleranza));
+    return true;
+}
+
+void PassoToll(BandState& s, WindowOps& w, std::int16_t idx) {
     const Letti l = LeggiValore(w);
-    double v = l.valore;
-    if (Minore(v, 1.0) && l.tolleranza < SogliaQuattroBande) v = 1.0;
-    // Nothing to snap (a value of zero or less at 5% or more), or a value the
-    // code cannot show: Value and the bands stay as they are.
-    const auto vicino = CercaValoreStd(v, IndiceToll(l.tolleranza));
-    if (!vicino || !CodiceMostrabile(vicino->valore, l.tolleranza)) return;
-    v = ValoreStdVicino(s, w, v, l.tolleranza);
-    ValoreAColori(s, w, v, l.tolleranza, l.coefficiente);
+    // The tolerance as the text about to be written reads.
+    const double tolleranza = NumeriToll()[static_cast<std::size_t>(idx)];
+    const auto vicino = CercaValoreStd(l.valore, idx);
+    if (SottoCinqueBande(w, vicino, tolleranza)) return;
+    s.IdxToll = idx;
+    w.SetEditText(Edit::Toll, TestiToll[static_cast<std::size_t>(idx)]);
+    // Nothing to snap (no value above zero), or a value the code cannot show:
+    // Value and the bands stay as they are.
+    if (!vicino || !CodiceMostrabile(vicino->valore, tolleranza)) return;
+    const double v = ValoreStdVicino(s, w, l.valore, tolleranza);
+    ValoreAColori(s, w, v, tolleranza, l.coefficiente);
     w.SetEditText(Edit::Value, FormattaValore(s, v));
     RiordinaCoeffT(s, w);
 }
 
-void PassoCoeffT(BandState& s, WindowOps& w) {
-    if (s.IdxCoeffT < CoeffTNessuno) {
-        w.SetEditText(Edit::CoeffT, TestiCoeffT[static_cast<std::size_t>(s.IdxCoeffT)]);
-    } else {
-        w.SetEditText(Edit::CoeffT, "");
-    }
+void PassoCoeffT(BandState& s, WindowOps& w, std::int16_t idx) {
     const Letti l = LeggiValore(w);
     // A coefficient is drawn only in the five-band code; 2% is its largest tolerance.
     constexpr double TollMassima = 2.0;
     const double tolleranza = l.tolleranza > TollMassima ? TollMassima : l.tolleranza;
     const int t = IndiceToll(tolleranza);
-    if (t < 0) return;  // 2% or less but none of the ten: nothing to snap to
-    const auto vicino = CercaValoreStd(l.valore, t);
+    const auto vicino = t < 0 ? std::nullopt : CercaValoreStd(l.valore, t);
+    if (SottoCinqueBande(w, vicino, tolleranza)) return;
+    s.IdxCoeffT = idx;
+    if (idx < CoeffTNessuno) {
+        w.SetEditText(Edit::CoeffT, TestiCoeffT[static_cast<std::size_t>(idx)]);
+    } else {
+        w.SetEditText(Edit::CoeffT, "");
+    }
+    // The coefficient as the text just written reads: its number, or none.
+    const std::int16_t coefficiente =
+        idx < CoeffTNessuno ? NumeriCoeffT()[static_cast<std::size_t>(idx)] : std::int16_t{-1};
+    // 2% or less but none of the ten, no value above zero, or a value the
+    // code cannot show: nothing to snap to.
     if (!vicino || !CodiceMostrabile(vicino->valore, tolleranza)) return;
     if (l.tolleranza > TollMassima) {
         s.IdxToll = 2;
         s.IdxBanda5 = 2;
     }
     const double v = ValoreStdVicino(s, w, l.valore, tolleranza);
-    ValoreAColori(s, w, v, tolleranza, l.coefficiente);
+    ValoreAColori(s, w, v, tolleranza, coefficiente);
     w.SetEditText(Edit::Toll, TestiToll[static_cast<std::size_t>(CercaToll(w, tolleranza))]);
     w.SetEditText(Edit::Value, FormattaValore(s, v));
 }
@@ -124,23 +141,19 @@ void BPrevValClick(BandState& s, WindowOps& w) {
 }
 
 void TollDownClick(BandState& s, WindowOps& w) {
-    if (++s.IdxToll > 9) s.IdxToll = 0;
-    PassoToll(s, w);
+    PassoToll(s, w, static_cast<std::int16_t>(s.IdxToll >= 9 ? 0 : s.IdxToll + 1));
 }
 
 void TollUpClick(BandState& s, WindowOps& w) {
-    if (--s.IdxToll < 0) s.IdxToll = 9;
-    PassoToll(s, w);
+    PassoToll(s, w, static_cast<std::int16_t>(s.IdxToll <= 0 ? 9 : s.IdxToll - 1));
 }
 
 void CTDownClick(BandState& s, WindowOps& w) {
-    if (++s.IdxCoeffT > CoeffTNessuno) s.IdxCoeffT = 0;
-    PassoCoeffT(s, w);
+    PassoCoeffT(s, w, static_cast<std::int16_t>(s.IdxCoeffT >= CoeffTNessuno ? 0 : s.IdxCoeffT + 1));
 }
 
 void CTUpClick(BandState& s, WindowOps& w) {
-    if (--s.IdxCoeffT < 0) s.IdxCoeffT = CoeffTNessuno;
-    PassoCoeffT(s, w);
+    PassoCoeffT(s, w, static_cast<std::int16_t>(s.IdxCoeffT <= 0 ? CoeffTNessuno : s.IdxCoeffT - 1));
 }
 
 }  // namespace tarvelo

@@ -16,7 +16,6 @@ namespace tarvelo {
 
 namespace {
 
-constexpr std::string_view ValoreNonValido = "Valore non valido!";
 constexpr std::string_view TolleranzaNonValida = "Tolleranza non valida!";
 constexpr std::string_view CoefficienteNonValido = "Coefficiente di temperatura non valido!";
 
@@ -140,9 +139,7 @@ void ConvertiValore(BandState& s, WindowOps& w) {
     const int t = CercaToll(w, l.tolleranza);
     s.IdxBanda6 = CercaCoeffT(w, l.coefficiente);
 
-    const bool cinqueBande = l.tolleranza < SogliaQuattroBande;
-    // The smallest value of the five-band code is 1.00 ohm.
-    const double valore = (cinqueBande && Minore(l.valore, 1.0)) ? 1.0 : l.valore;
+    const double valore = l.valore;
     std::optional<Rifiuto> perche;
     if (l.stato != 0) {
         perche = Rifiuto::Illeggibile;
@@ -154,13 +151,14 @@ void ConvertiValore(BandState& s, WindowOps& w) {
         return;
     }
 
-    // A standard value that the code cannot show is refused like an
-    // unreadable text, and leaves the place in the series as it was.
+    // A standard value that the code cannot show (below 0.10 ohm in the
+    // four-band code, below 1.00 ohm in the five-band one, or too high) is
+    // refused like an unreadable text, and leaves the place in the series.
     const std::int16_t posto = s.IdxSerie;
     const double standard = ValoreStdVicino(s, w, valore, l.tolleranza);
     if (!ValoreAColori(s, w, standard, l.tolleranza, l.coefficiente)) {
         s.IdxSerie = posto;
-        Rifiuta(w, standard < 1.0 ? Rifiuto::TroppoPiccolo : Rifiuto::TroppoGrande, l.tolleranza, false);
+        Rifiuta(w, Minore(standard, 1.0) ? Rifiuto::TroppoPiccolo : Rifiuto::TroppoGrande, l.tolleranza, false);
         return;
     }
     w.SetEditText(Edit::Value, FormattaValore(s, standard));

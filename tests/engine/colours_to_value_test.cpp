@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoColori{"NegativeCoefficientIsNone", Stato(1, 0, 0, 1, 3, -2, false), "1.00 KW", "1%", ""},
                     CasoColori{"NonStandardSnaps", Stato(1, 1, 11, 12, 9, 8, true), "1.0 W", "20%", ""},
                     CasoColori{"NonStandardAsSet", Stato(1, 1, 11, 12, 9, 8, false), "1.1 W", "20%", ""},
+                    // Halfway between the last value of the series and the next decade stays.
+                    CasoColori{"HalfwayToTheNextDecadeStays", Stato(9, 1, 1, 12, 0, 8, true), "820 W", "10%", ""},
+                    CasoColori{"HalfwayToTheNextDecadeStaysFiveBand", Stato(9, 8, 8, 1, 3, 8, true), "9.76 KW", "1%", ""},
+                    CasoColori{"HalfwayBetweenTwoGoesUp", Stato(1, 0, 1, 0, 3, 8, true), "102 W", "1%", ""},
                     CasoColori{"GreyMultiplierInBandFour", Stato(1, 0, 0, 8, 3, 8, false), "10.0 GW", "1%", ""},
                     CasoColori{"WhiteMultiplierAsSet", Stato(9, 9, 9, 9, 3, 8, false), "999 GW", "1%", ""},
                     // The code cannot show the nearest standard value: the texts describe the bands.

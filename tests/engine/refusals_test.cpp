@@ -32,6 +32,7 @@ TEST_P(Rifiuti, SayWhy) {
 const std::string Valore = "Valore non valido!";
 const std::string Leggibile = "Scrivi un numero di ohm, per esempio 4700, 4.7K, 4K7, 0,47 o 470R.";
 const std::string Positivo = "Il valore deve essere maggiore di zero.";
+const std::string CinqueBande = "Il valore più basso che il codice a cinque bande mostra è 1.00 Ω.";
 const std::string Tolleranze = "Le tolleranze sono 50%, 20%, 10%, 5%, 2%, 1%, 0.5%, 0.25%, 0.1% e 0.05%.";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,6 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Il valore più basso che il codice a quattro bande mostra è 0.10 Ω."}},
         CasoRifiuto{"BelowThreeBands", "v0.01\nt20%\nB", {Valore},
                     {"Il valore più basso che il codice a tre bande mostra è 0.10 Ω."}},
+        CasoRifiuto{"BelowFiveBands", "v0,47\nt1%\nB", {Valore}, {CinqueBande}},
+        CasoRifiuto{"BelowFiveBandsLetterCode", "vR47\nt1%\nB", {Valore}, {CinqueBande}},
+        CasoRifiuto{"FarBelowFiveBands", "v0.001\nt0.05%\nB", {Valore}, {CinqueBande}},
+        CasoRifiuto{"ZeroAtFiveBands", "v0\nt0.1%\nB", {Valore}, {Positivo}},
+        CasoRifiuto{"NegativeAtFiveBands", "v-47\nt1%\nB", {Valore}, {Positivo}},
+        // The spins change nothing and say why.
+        CasoRifiuto{"ToleranceSpinBelowFiveBands", "v0.47\nUU", {Valore}, {CinqueBande}},
+        CasoRifiuto{"CoefficientSpinBelowFiveBands", "v0,47\nt5%\nd", {Valore}, {CinqueBande}},
         CasoRifiuto{"AboveFiveBands", "v99G\nt1%\nB", {Valore},
                     {"Con tolleranza 1% il valore più alto che il codice mostra è 97.6 GΩ."}},
         CasoRifiuto{"AboveFourBands", "v95G\nt10%\nB", {Valore},

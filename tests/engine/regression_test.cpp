@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCattivo{"EmptyValue", "v\nt5%\nB", Valore, "", "5%", ""},
         CasoCattivo{"LonePointIsZero", "v.\nt5%\nB", Valore, "", "5%", ""},
         CasoCattivo{"NegativeAtFourBands", "v-47\nt10%\nB", Valore, "", "10%", ""},
-        CasoCattivo{"NegativeAtFiveBandsIsRaised", "v-47\nt1%\nB", Nessuno, "1.00 W", "1%", ""},
+        CasoCattivo{"NegativeAtFiveBands", "v-47\nt1%\nB", Valore, "", "1%", ""},
         CasoCattivo{"TooSmallForTheCode", "v0.01\nt10%\nB", Valore, "", "10%", ""},
         CasoCattivo{"HundredGigaOrMore", "v99G\nt1%\nB", Valore, "", "1%", ""},
         CasoCattivo{"SlashInTolerance", "v4700\nt1/2\nB", Tolleranza, "4700", "", ""},
@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCattivo{"StepsWithAToleranceNoneOfTheTen", "v4.75 KW\nt3\nNP", Nessuno, "1.00 KW", "3", ""},
         CasoCattivo{"ToleranceSpinWithNothingToSnap", "v\nD", Nessuno, "", "10%", ""},
         CasoCattivo{"CoefficientSpinWithAnUnreadableTolerance", "v4700\ntabc\nd", Nessuno, "4700", "abc", "200ppm"},
-        CasoCattivo{"CoefficientSpinBelowOneOhm", "v0.47\nd", Nessuno, "0.47", "20%", "200ppm"},
+        CasoCattivo{"CoefficientSpinBelowOneOhm", "v0.47\nd", Valore, "0.47", "20%", ""},
+        CasoCattivo{"ToleranceSpinBelowOneOhm", "v0,47\nUU", Valore, "0.47 W", "50%", ""},
         // The restart above the range keeps the place the step reached (1), so
         // the step back from 1 ohm lands on the first value of the top decade.
         CasoCattivo{"HugeValueSteps", "v1E300\nt1%\nNP", Nessuno, "1.00 GW", "1%", ""},

@@ -188,12 +188,37 @@ TEST(TolleranceSpin, SnapsTheValueToTheNewSeries) {
     EXPECT_EQ(m.s.IdxSerie, 25);
 }
 
-TEST(TolleranceSpin, RaisesValuesBelowOneOhmForTheFiveBandCode) {
+const std::string CinqueBande =
+    "ShowError \"Valore non valido!\" \"Il valore più basso che il codice a cinque bande "
+    "mostra è 1.00 Ω.\"";
+
+// Below what the five-band code shows: the message, and tolerance,
+// coefficient, bands and texts stay as they were.
+TEST(TolleranceSpin, RefusesValuesBelowTheFiveBandCodeAndChangesNothing) {
+    for (const char* testo : {"0.47 W", "R47", "0,001"}) {
+        Motore m;
+        m.Scrivi(testo, "5%", "50");
+        m.s.IdxToll = 1;
+        m.s.IdxCoeffT = 2;
+        const BandState prima = m.s;
+        TollDownClick(m.s, m.w);
+        EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{CinqueBande})) << testo;
+        EXPECT_EQ(m.Valore(), testo);
+        EXPECT_EQ(m.Toll(), "5%");
+        EXPECT_EQ(m.CoeffT(), "50");
+        EXPECT_EQ(m.s.IdxToll, prima.IdxToll);
+        EXPECT_EQ(m.s.IdxCoeffT, prima.IdxCoeffT);
+        EXPECT_EQ(m.Indici(), test::Indici(prima));
+    }
+}
+
+TEST(TolleranceSpin, NearestValueOfOneOhmIsShown) {
     Motore m;
-    m.Scrivi("0.47 W", "5%");
+    m.Scrivi("0.995", "5%");
     m.s.IdxToll = 1;
     TollDownClick(m.s, m.w);
     EXPECT_EQ(m.Valore(), "1.00 W");
+    EXPECT_TRUE(m.w.messages.empty());
 }
 
 TEST(TolleranceSpin, StartsFromTheRememberedIndexNotTheText) {
@@ -222,8 +247,15 @@ TEST(TolleranceSpin, NothingToSnapLeavesValueAndBands) {
     for (const char* testo : {"", "abc", "-47", "1E300"}) {
         Motore m;
         m.Scrivi(testo, "20%");
-        TollDownClick(m.s, m.w);  // to 10%: no one-ohm floor
+        TollDownClick(m.s, m.w);  // to 10%
         EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetEditText Toll \"10%\""})) << testo;
+        EXPECT_EQ(m.Valore(), testo);
+        // The five-band code raises none of them to 1 ohm either.
+        m.Scrivi(testo, "5%");
+        m.s.IdxToll = 1;
+        m.w.calls.clear();
+        TollDownClick(m.s, m.w);  // to 2%
+        EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetEditText Toll \"2%\""})) << testo;
         EXPECT_EQ(m.Valore(), testo);
     }
 }
@@ -268,10 +300,22 @@ TEST(CoefficientSpin, KeepsAPrecisionTolerance) {
     EXPECT_EQ(m.s.IdxToll, 5);
 }
 
+TEST(CoefficientSpin, RefusesValuesBelowTheFiveBandCodeAndChangesNothing) {
+    for (const auto& [value, toll] : {std::pair{"0.47 W", "5%"}, std::pair{"0,1", "1%"}}) {
+        Motore m;
+        m.Scrivi(value, toll);
+        CTDownClick(m.s, m.w);
+        EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{CinqueBande})) << value << toll;
+        EXPECT_EQ(m.CoeffT(), "");
+        EXPECT_EQ(m.s.IdxToll, 9);
+        EXPECT_EQ(m.s.IdxCoeffT, 8);
+        EXPECT_EQ(m.Indici(), "1 0 11 12 9 8");
+    }
+}
+
 TEST(CoefficientSpin, NothingToSnapLeavesValueAndBands) {
-    // 0.47 ohm has no one-ohm floor here, and its nearest E48 value is below
-    // what the five-band code shows; 1.5% is none of the ten.
-    for (const auto& [value, toll] : {std::pair{"0.47 W", "5%"}, std::pair{"4.7 KW", "1.5"}, std::pair{"", "1%"}}) {
+    // 1.5% is none of the ten.
+    for (const auto& [value, toll] : {std::pair{"4.7 KW", "1.5"}, std::pair{"", "1%"}}) {
         Motore m;
         m.Scrivi(value, toll);
         CTDownClick(m.s, m.w);
