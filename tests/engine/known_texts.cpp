@@ -28,11 +28,12 @@ const std::vector<std::string>& Cifre() {
             for (std::size_t i = 0; i < serie.size(); ++i) {
                 const int a = serie[i];
                 const int b = i + 1 < serie.size() ? serie[i + 1] : 1000;
-                std::string mezzo = (a + b) % 2 == 0 ? std::to_string((a + b) / 2) : std::to_string((a + b) / 2) + "5";
-                while (mezzo.size() > 1 && mezzo.back() == '0') mezzo.pop_back();
-                c.push_back(mezzo);
+                c.push_back(std::to_string((a + b) / 2) + ((a + b) % 2 == 0 ? "" : "5"));
                 c.push_back(std::to_string(a));
             }
+        }
+        for (std::string& x : c) {
+            while (x.size() > 1 && x.back() == '0') x.pop_back();
         }
         return c;
     }();
@@ -81,14 +82,14 @@ std::string ConPrefisso(const Numero& n, bool virgola, const std::string& dopo) 
 
 std::string Rifiutato(const std::string& f, int quale) {
     switch (quale) {
-        case 0: return ConVirgola(f) + ",";
+        case 0: return ConVirgola(f) + (f.find('.') == std::string::npos ? ",0," : ",");
         case 1: return f.find('.') == std::string::npos ? f + ".0,5" : f + ",5";
         case 2: return f + "M2K";
         case 3: return f + ".5.";
         case 4: return "--" + f;
         case 5: return f + "E";
         case 6: return "E3";
-        default: return ",";
+        default: return oracolo::LetturaNuova ? "," : "-E3";
     }
 }
 
@@ -123,7 +124,7 @@ TestoNoto ValoreNoto(std::uint16_t numero, std::uint8_t decadeEForma) {
         case 2: return {(decadeEForma & 0x80) ? n.cifre + "e" + esponente : "00" + f, letto};
         case 3: return {ConPrefisso(n, (decadeEForma & 0x80) != 0, ""), letto};
         case 4: return {ConPrefisso(n, false, " ") + ((decadeEForma & 0x80) ? "W" : ""), letto};
-        case 5: return {((decadeEForma & 0x80) ? "+" : "") + CodiceLettera(n), letto};
+        case 5: return {((decadeEForma & 0x80) && oracolo::LetturaNuova ? "+" : "") + CodiceLettera(n), letto};
         case 6: {
             // "470R" for whole ohms below a thousand; blanks in the digits otherwise.
             const bool intero = f.find('.') == std::string::npos && n.esponente < 3;

@@ -12,6 +12,9 @@ namespace tarvelo::test::oracolo {
 
 namespace {
 
+// The arrows step from what their boxes show.
+constexpr bool PassiDalTesto = false;
+
 constexpr std::string_view Trattino = " \xE2\x80\x94 ";
 constexpr std::string_view Per = "\xC3\x97";
 constexpr std::string_view Ohm = "\xCE\xA9";
@@ -30,11 +33,6 @@ std::string S(std::string_view v) {
 
 bool CinqueBande(int idxToll) {
     return Tolleranze[static_cast<std::size_t>(idxToll)].centesimi < SogliaCinqueBande;
-}
-
-const Numero& Uno() {
-    static const Numero n = Numero::Di(1, 0);
-    return n;
 }
 
 // As the message boxes write a value: no leading blanks, the ohm sign itself.
@@ -123,6 +121,30 @@ std::optional<Standard> AlPosto(const Numero& v, int idxToll, int posto) {
 
 Previsione Ignota() {
     return {};
+}
+
+// A spin: a standard value the five-band code cannot show is refused and
+// changes nothing; without a value to snap, or with one the code cannot
+// show, only the spin's own text is written; otherwise the code is drawn.
+Previsione Passo(const Schermo& prima, const std::optional<Standard>& std, int idxToll, std::size_t edit,
+                 const std::string& testo, int ppm) {
+    Previsione p;
+    p.nota = true;
+    p.messaggi.emplace();
+    if (std && idxToll >= 0 && CinqueBande(idxToll) && std->decade < 0) {
+        p.messaggi->push_back({S(ValoreNonValido), TroppoPiccolo(idxToll)});
+        p.invariato = true;
+        return p;
+    }
+    if (!std || !Mostrabile(*std, idxToll >= 0 && CinqueBande(idxToll))) {
+        p.testi = {prima.testi[0], prima.testi[1], prima.testi[2]};
+        p.testi[edit] = testo;
+        const BandState& s = prima.s;
+        p.bande = {s.IdxBanda1, s.IdxBanda2, s.IdxBanda3, s.IdxBanda4, s.IdxBanda5, s.IdxBanda6};
+        p.idxSerie = s.IdxSerie;
+        return p;
+    }
+    return Disegnato(prima, *std, idxToll, ppm);
 }
 
 }  // namespace
@@ -261,9 +283,6 @@ Previsione Converti(const Schermo& prima, const std::optional<Lettura>& valoreNo
         perche = S(Illeggibile);
     } else if (v.numero.Zero() || v.numero.negativo) {
         perche = S(NonPositivo);
-    } else if (cinque && Confronta(v.numero, Uno()) < 0) {
-        if (idx < 0) return Ignota();
-        perche = TroppoPiccolo(idx);
     }
     if (perche) {
         p.messaggi->push_back({S(ValoreNonValido), *perche});
@@ -375,51 +394,34 @@ Previsione PassoToll(const Schermo& prima, bool giu) {
     const Lettura t = LeggiTolleranza(prima.testi[1]);
     if (!v.Noto() || !t.Noto()) return Ignota();
     // From what the box shows when it is one of the ten, else from where the spin stood.
-    const int mostrata = t.Letto() ? IndiceTolleranza(t.numero) : -1;
+    const int mostrata = PassiDalTesto && t.Letto() ? IndiceTolleranza(t.numero) : -1;
     int idx = (mostrata >= 0 ? mostrata : prima.s.IdxToll) + (giu ? 1 : -1);
     if (idx > 9) idx = 0;
     if (idx < 0) idx = 9;
-    if (!v.Letto() || v.numero.Zero() || v.numero.negativo) return Ignota();
-    Previsione p;
-    p.nota = true;
-    p.messaggi.emplace();
-    if (CinqueBande(idx) && Confronta(v.numero, Uno()) < 0) {
-        p.messaggi->push_back({S(ValoreNonValido), TroppoPiccolo(idx)});
-        p.invariato = true;
-        return p;
-    }
-    const auto std = Vicino(v.numero, idx);
-    if (!std || !Mostrabile(*std, CinqueBande(idx))) return Ignota();
-    p = Disegnato(prima, *std, idx, LeggiCoefficiente(prima.testi[2]));
-    p.idxToll = idx;
-    return p;
+    const bool positivo = v.Letto() && !v.numero.Zero() && !v.numero.negativo;
+    const auto std = positivo ? Vicino(v.numero, idx) : std::nullopt;
+    return Passo(prima, std, idx, 1, S(Tolleranze[static_cast<std::size_t>(idx)].testo),
+                 LeggiCoefficiente(prima.testi[2]));
 }
 
 Previsione PassoCoeffT(const Schermo& prima, bool giu) {
     const Lettura v = LeggiResistenza(prima.testi[0]);
     const Lettura t = LeggiTolleranza(prima.testi[1]);
-    if (!v.Noto() || !t.Noto() || !t.Letto()) return Ignota();
-    const int mostrato = IndiceCoefficiente(LeggiCoefficiente(prima.testi[2]));
+    if (!v.Noto() || !t.Noto()) return Ignota();
+    const int mostrato = PassiDalTesto ? IndiceCoefficiente(LeggiCoefficiente(prima.testi[2])) : -1;
     int idx = (mostrato >= 0 ? mostrato : prima.s.IdxCoeffT) + (giu ? 1 : -1);
     if (idx > 8) idx = 0;
     if (idx < 0) idx = 8;
     // A coefficient needs the five-band code: above 2% the tolerance becomes 2%.
     int toll = IndiceTolleranza(t.numero);
     if (Confronta(t.numero, Numero::Di(2, 0)) > 0) toll = 2;
-    if (toll < 0 || !v.Letto() || v.numero.Zero() || v.numero.negativo) return Ignota();
-    Previsione p;
-    p.nota = true;
-    p.messaggi.emplace();
-    if (Confronta(v.numero, Uno()) < 0) {
-        p.messaggi->push_back({S(ValoreNonValido), TroppoPiccolo(toll)});
-        p.invariato = true;
-        return p;
-    }
-    const auto std = Vicino(v.numero, toll);
-    if (!std || !Mostrabile(*std, true)) return Ignota();
-    const int ppm = idx < 8 ? Coefficienti[static_cast<std::size_t>(idx)].ppm : -1;
-    p = Disegnato(prima, *std, toll, ppm);
-    p.testi[2] = idx < 8 ? S(Coefficienti[static_cast<std::size_t>(idx)].testo) : std::string();
+    const bool positivo = v.Letto() && !v.numero.Zero() && !v.numero.negativo;
+    const auto std = positivo && toll >= 0 ? Vicino(v.numero, toll) : std::nullopt;
+    const bool nessuno = idx == 8;
+    Previsione p =
+        Passo(prima, std, toll, 2, nessuno ? std::string() : S(Coefficienti[static_cast<std::size_t>(idx)].testo),
+              nessuno ? -1 : Coefficienti[static_cast<std::size_t>(idx)].ppm);
+    if (p.bande) p.testi[2] = nessuno ? std::string() : S(Coefficienti[static_cast<std::size_t>(idx)].testo);
     return p;
 }
 

@@ -62,7 +62,10 @@ Lettura Per(Lettura l, int potenza) {
 std::optional<Lettura> CodiceLettera(const std::string& v, std::size_t p, int potenza) {
     if (p + 1 >= v.size() || !ECifra(v[p + 1])) return std::nullopt;
     std::string intere;
-    for (std::size_t i = 0; i < p; ++i) {
+    std::size_t i = 0;
+    while (LetturaNuova && i < p && v[i] == ' ') ++i;
+    if (LetturaNuova && i < p && v[i] == '+') ++i;
+    for (; i < p; ++i) {
         if (ECifra(v[i])) {
             intere += v[i];
         } else if (v[i] != ' ') {
@@ -70,7 +73,7 @@ std::optional<Lettura> CodiceLettera(const std::string& v, std::size_t p, int po
         }
     }
     std::string numero = intere + ".";
-    for (std::size_t i = p + 1; i < v.size() && ECifra(v[i]); ++i) numero += v[i];
+    for (std::size_t j = p + 1; j < v.size() && ECifra(v[j]); ++j) numero += v[j];
     return Per(LeggiDecimale(numero), potenza);
 }
 
@@ -163,6 +166,7 @@ Lettura LeggiDecimale(std::string_view t) {
 }
 
 Lettura LeggiResistenza(std::string testo) {
+    if (LetturaNuova && SenzaSimboli(testo) == ",") return Illeggibile();
     const auto v = Virgola(std::move(testo));
     if (!v) return Illeggibile();
     // The prefixes by precedence, not by place; an R only before the ohm sign.
