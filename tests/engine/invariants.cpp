@@ -119,24 +119,43 @@ std::string Invarianti::Verifica(const BandState& s, FakeWindow& w) {
     w.calls.clear();
     if (!errore.empty()) return errore;
 
-    const auto& l = w.looks;
+    recolorata_ = recolorata_ || w.looks[0] != AspettiIniziali[0];
+    return VerificaAspetti(s, w.looks, recolorata_, {stantia_[4], stantia_[5]});
+}
+
+std::string VerificaAspetti(const BandState& s, const std::array<BandLook, NumeroBande>& l, bool banda1Colorata,
+                            std::array<bool, 2> stantie) {
     const auto cb = Colore;
     const auto diverso = [&](const char* banda) {
         return std::string(banda) + " disagrees: " + Indici(s) + " / " + Descrivi(l);
     };
-    recolorata_ = recolorata_ || l[0] != AspettiIniziali[0];
-    if (recolorata_ && l[0] != BandLook::Present(cb(s.IdxBanda1))) return diverso("Banda1");
+    if (banda1Colorata && l[0] != BandLook::Present(cb(s.IdxBanda1))) return diverso("Banda1");
     if (l[1] != BandLook::Present(cb(s.IdxBanda2))) return diverso("Banda2");
     if (l[2] != BandLook::Present(cb(s.IdxBanda3))) return diverso("Banda3");
     if (l[3] != (s.IdxBanda4 == 12 ? BandLook::Absent() : BandLook::Present(cb(s.IdxBanda4)))) return diverso("Banda4");
-    if (!stantia_[4]) {
+    // A band the lookups of a refused conversion painted shows one of its own colours.
+    const auto unaToll = [&] {
+        return l[4] == BandLook::Absent() ||
+               std::any_of(oracolo::Tolleranze.begin(), oracolo::Tolleranze.end(),
+                           [&](const auto& t) { return l[4].solid && l[4].fill == t.colore.rgb; });
+    };
+    const auto unCoeff = [&] {
+        return l[5] == BandLook::Absent() ||
+               std::any_of(oracolo::Coefficienti.begin(), oracolo::Coefficienti.end(),
+                           [&](const auto& c) { return l[5].solid && l[5].fill == c.colore.rgb; });
+    };
+    if (stantie[0]) {
+        if (!unaToll()) return diverso("Banda5");
+    } else {
         const bool ok =
             s.IdxBanda5 <= 7
                 ? l[4].solid && l[4].fill == oracolo::Tolleranze[static_cast<std::size_t>(s.IdxBanda5)].colore.rgb
                 : l[4] == BandLook::Absent() || (l[4].dotted && l[4].solid && l[4].fill == oracolo::Corpo);
         if (!ok) return diverso("Banda5");
     }
-    if (!stantia_[5]) {
+    if (stantie[1]) {
+        if (!unCoeff()) return diverso("Banda6");
+    } else {
         const BandLook atteso =
             Fra(s.IdxBanda6, 0, 7)
                 ? BandLook::Present(oracolo::Coefficienti[static_cast<std::size_t>(s.IdxBanda6)].colore.rgb)

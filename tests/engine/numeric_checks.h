@@ -55,6 +55,8 @@ public:
     // A Value text made from a known number: the checks take the number
     // rather than read it, while the text is still there.
     void Noto(const std::string& testo, const oracolo::Lettura& lettura);
+    // Whether the event just checked drew all six bands for a value.
+    [[nodiscard]] bool Ridisegnato() const { return previsione_.disegnato; }
 
     // The engine's own events, as the fuzzer and the engine soak apply them.
     void Prima(const Calcolo& m, const Evento& e);

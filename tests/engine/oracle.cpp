@@ -90,6 +90,7 @@ std::optional<std::string> TestoCoeff(int banda6, const std::string& prima) {
 Previsione Disegnato(const Schermo& prima, const Standard& v, int idxToll, int ppm) {
     Previsione p;
     p.nota = true;
+    p.disegnato = true;
     p.messaggi.emplace();
     const bool tre = CinqueBande(idxToll);
     const auto b = BandeDi(v, tre);

@@ -50,6 +50,7 @@ using Messaggio = std::pair<std::string, std::string>;  // the message and its r
 struct Previsione {
     bool nota = false;
     bool invariato = false;  // texts, bands and state as they were
+    bool disegnato = false;  // all six bands drawn for a value
     std::optional<std::vector<Messaggio>> messaggi;
     std::array<std::optional<std::string>, 3> testi;
     std::optional<std::array<int, 6>> bande;  // IdxBanda1..IdxBanda6
