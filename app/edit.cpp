@@ -65,9 +65,10 @@ public:
         if (opzioni_.maiuscole) testo = testo.toUpper();
         if (opzioni_.simboloOhm) testo.replace(QLatin1Char('W'), TEdit::Ohm);
         const TEdit::Prima& prima = edit_->StatoPrecedente();
-        // Within the limit, or not longer than before: deleting always works,
-        // even from a longer text the program wrote.
-        if (testo.size() <= opzioni_.limite || testo.size() <= prima.testo.size()) return Acceptable;
+        // Within the limit, or only characters removed: deleting always works,
+        // even from a longer text the program wrote. Anything else, also a
+        // change that replaces all of that text, ends within the limit.
+        if (testo.size() <= opzioni_.limite || SoloTolti(prima.testo, testo)) return Acceptable;
 
         const auto [inizio, fine] = Tenuti(prima, testo);
         const qsizetype spazio = opzioni_.limite - inizio - fine;
@@ -85,6 +86,14 @@ public:
     }
 
 private:
+    // Whether the new text is the old one with one run of characters taken out.
+    static bool SoloTolti(const QString& vecchio, const QString& testo) {
+        if (testo.size() >= vecchio.size()) return false;
+        qsizetype inizio = 0;
+        while (inizio < testo.size() && vecchio[inizio] == testo[inizio]) ++inizio;
+        return QStringView(vecchio).endsWith(QStringView(testo).mid(inizio));
+    }
+
     // How many characters at the start and at the end of the old text the
     // change kept: those around the selection it replaced, when the new text
     // shows them, else as many as the two texts share.

@@ -40,8 +40,16 @@ bool SottoCinqueBande(WindowOps& w, const std::optional<ValoreStd>& vicino, doub
     return true;
 }
 
-void PassoToll(BandState& s, WindowOps& w, std::int16_t idx) {
+// The arrows step from the tolerance or coefficient the box shows, typed or
+// written, and from the remembered place only when it shows none of them.
+std::int16_t Accanto(int mostrato, std::int16_t ricordato, int passo, int posti) {
+    const int da = mostrato >= 0 ? mostrato : ricordato;
+    return static_cast<std::int16_t>((da + passo + posti) % posti);
+}
+
+void PassoToll(BandState& s, WindowOps& w, int passo) {
     const Letti l = LeggiValore(w);
+    const std::int16_t idx = Accanto(IndiceToll(l.tolleranza), s.IdxToll, passo, 10);
     // The tolerance as the text about to be written reads.
     const double tolleranza = NumeriToll()[static_cast<std::size_t>(idx)];
     const auto vicino = CercaValoreStd(l.valore, idx);
@@ -57,8 +65,9 @@ void PassoToll(BandState& s, WindowOps& w, std::int16_t idx) {
     RiordinaCoeffT(s, w);
 }
 
-void PassoCoeffT(BandState& s, WindowOps& w, std::int16_t idx) {
+void PassoCoeffT(BandState& s, WindowOps& w, int passo) {
     const Letti l = LeggiValore(w);
+    const std::int16_t idx = Accanto(IndiceCoeffT(l.coefficiente), s.IdxCoeffT, passo, CoeffTNessuno + 1);
     // A coefficient is drawn only in the five-band code; 2% is its largest tolerance.
     constexpr double TollMassima = 2.0;
     const double tolleranza = l.tolleranza > TollMassima ? TollMassima : l.tolleranza;
@@ -141,19 +150,19 @@ void BPrevValClick(BandState& s, WindowOps& w) {
 }
 
 void TollDownClick(BandState& s, WindowOps& w) {
-    PassoToll(s, w, static_cast<std::int16_t>(s.IdxToll >= 9 ? 0 : s.IdxToll + 1));
+    PassoToll(s, w, +1);
 }
 
 void TollUpClick(BandState& s, WindowOps& w) {
-    PassoToll(s, w, static_cast<std::int16_t>(s.IdxToll <= 0 ? 9 : s.IdxToll - 1));
+    PassoToll(s, w, -1);
 }
 
 void CTDownClick(BandState& s, WindowOps& w) {
-    PassoCoeffT(s, w, static_cast<std::int16_t>(s.IdxCoeffT >= CoeffTNessuno ? 0 : s.IdxCoeffT + 1));
+    PassoCoeffT(s, w, +1);
 }
 
 void CTUpClick(BandState& s, WindowOps& w) {
-    PassoCoeffT(s, w, static_cast<std::int16_t>(s.IdxCoeffT <= 0 ? CoeffTNessuno : s.IdxCoeffT - 1));
+    PassoCoeffT(s, w, -1);
 }
 
 }  // namespace tarvelo

@@ -58,11 +58,14 @@ long LeggiEsponente(std::string_view cifre, bool negativo) {
 constexpr std::string_view Ppm = "ppm";
 
 // The letter code, where the letter stands for the point: only digits and
-// blanks before it, at least one digit right after it ("4K7", "R47"). What
-// follows that run of digits is ignored, as after any prefix.
+// blanks before it, after an optional "+", and at least one digit right
+// after it ("4K7", "+4K7", "R47"). What follows that run of digits is
+// ignored, as after any prefix.
 std::optional<double> CodiceLettera(std::string_view v, std::size_t lettera, double fattore) {
     if (lettera + 1 >= v.size() || !Cifra(v[lettera + 1])) return std::nullopt;
-    const std::string_view prima = v.substr(0, lettera);
+    std::string_view prima = v.substr(0, lettera);
+    prima.remove_prefix(SaltaBianchi(prima));
+    if (prima.starts_with('+')) prima.remove_prefix(1);
     if (prima.find_first_not_of(" 0123456789") != std::string_view::npos) return std::nullopt;
     std::string numero;
     for (const char ch : prima) {
@@ -118,6 +121,8 @@ std::optional<std::string> VirgolaDecimale(std::string testo) {
     const auto virgole = std::count(testo.begin(), testo.end(), ',');
     if (virgole == 0) return testo;
     if (virgole > 1 || testo.find('.') != std::string::npos) return std::nullopt;
+    // A comma without a digit is no number, where a lone point reads as 0.
+    if (std::none_of(testo.begin(), testo.end(), Cifra)) return std::nullopt;
     std::replace(testo.begin(), testo.end(), ',', '.');
     return testo;
 }
@@ -275,16 +280,19 @@ int CercaToll(WindowOps& w, double tolleranza) {
     return i;
 }
 
-std::int16_t CercaCoeffT(WindowOps& w, std::int16_t coefficiente) {
-    std::int16_t risultato = coefficiente == -1 ? -1 : -2;
+int IndiceCoeffT(std::int16_t coefficiente) {
     const auto& numeri = NumeriCoeffT();
     for (std::size_t i = 0; i < numeri.size(); ++i) {
-        if (numeri[i] == coefficiente) {
-            ColoraCoeffT(w, static_cast<std::int16_t>(i));
-            risultato = static_cast<std::int16_t>(i);
-        }
+        if (numeri[i] == coefficiente) return static_cast<int>(i);
     }
-    return risultato;
+    return -1;
+}
+
+std::int16_t CercaCoeffT(WindowOps& w, std::int16_t coefficiente) {
+    const int i = IndiceCoeffT(coefficiente);
+    if (i < 0) return coefficiente == -1 ? std::int16_t{-1} : std::int16_t{-2};
+    ColoraCoeffT(w, static_cast<std::int16_t>(i));
+    return static_cast<std::int16_t>(i);
 }
 
 }  // namespace tarvelo

@@ -27,7 +27,7 @@ std::optional<std::int16_t> LeggiIntero(std::string_view testo);
 std::string TogliSimboli(std::string testo);
 
 // One comma stands for the decimal point in a text without a point; a text
-// with both, or with two commas, reads as nothing.
+// with both, with two commas, or with a comma and no digit, reads as nothing.
 std::optional<std::string> VirgolaDecimale(std::string testo);
 
 struct Letti {
@@ -59,6 +59,9 @@ int IndiceToll(double tolleranza);
 // As IndiceToll, and paints Banda5 for a match: a dotted outline for 20% and
 // 50%, none otherwise, and a solid fill in the tolerance colour.
 int CercaToll(WindowOps& w, double tolleranza);
+
+// The index of a coefficient among the eight texts, or -1; paints nothing.
+int IndiceCoeffT(std::int16_t coefficiente);
 
 // The index of a coefficient among the eight texts, -1 for none given (-1),
 // -2 for one that is none of the eight; colours Banda6 for a match.

@@ -174,6 +174,9 @@ void ConvertiValore(BandState& s, WindowOps& w) {
         case -1: s.IdxBanda6 = Banda6Assente; break;
         default: RiordinaCoeffT(s, w); break;
     }
+    // The arrows go on from what the conversion used.
+    s.IdxToll = static_cast<std::int16_t>(t);
+    s.IdxCoeffT = s.IdxBanda6;
 }
 
 }  // namespace tarvelo

@@ -2,6 +2,7 @@
 // The table of the resistor colour code.
 #include "fcodcol.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -31,14 +32,23 @@ const std::array<Riga, 13> Tabella{{
     {{0, 128, 0}, Qt::white, {"Verde", "5", "x100000", "0.5%", "-"}},
     {{0, 0, 255}, Qt::white, {"Blu", "6", "x1000000", "0.25%", "10 ppm"}},
     {{128, 0, 128}, Qt::white, {"Viola", "7", "x10000000", "0.1%", "5 ppm"}},
-    {{128, 128, 128}, Qt::white, {"Grigio", "8", "-", "0.05%", "-"}},
-    {{255, 255, 255}, Qt::black, {"Bianco", "9", "-", "-", "1ppm"}},
+    {{128, 128, 128}, Qt::white, {"Grigio", "8", "x100000000", "0.05%", "-"}},
+    {{255, 255, 255}, Qt::black, {"Bianco", "9", "x1000000000", "-", "1ppm"}},
     {{255, 204, 0}, Qt::black, {"Oro", "-", "x0.1", "5%", "-"}},
     {{192, 192, 192}, Qt::black, {"Argento", "-", "x0.01", "10%", "-"}},
 }};
 
 constexpr std::array<int, 5> Colonne{5, 100, 195, 290, 385};
 constexpr int LarghezzaCella = 91;
+
+// The font narrowed until the text fits its cell: only the longest
+// multiplier, white's, needs it.
+QFont Stretto(QFont f, const QString& testo) {
+    for (int stretch = 99; stretch > 50 && QFontMetrics(f).horizontalAdvance(testo) > LarghezzaCella; --stretch) {
+        f.setStretch(stretch);
+    }
+    return f;
+}
 
 }  // namespace
 
@@ -56,7 +66,8 @@ void TCodCol::Costruisci() {
         const int alto = r == 0 ? 15 : 40 + 20 * static_cast<int>(r - 1);
         const int altezza = r == 0 ? 21 : 20;
         for (std::size_t c = 0; c < Colonne.size(); ++c) {
-            auto* l = new QLabel(QString::fromUtf8(riga.celle[c]), this);
+            const QString testo = QString::fromUtf8(riga.celle[c]);
+            auto* l = new QLabel(testo, this);
             l->setObjectName(QStringLiteral("Label%1").arg(numero++));
             l->setGeometry(Colonne[c], alto, LarghezzaCella, altezza);
             l->setAlignment(Qt::AlignCenter);
@@ -65,7 +76,7 @@ void TCodCol::Costruisci() {
             p.setColor(QPalette::Window, riga.sfondo);
             p.setColor(QPalette::WindowText, riga.testo);
             l->setPalette(p);
-            l->setFont(carattere);
+            l->setFont(Stretto(carattere, testo));
         }
     }
     auto* Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -114,6 +114,39 @@ private Q_SLOTS:
         QCOMPARE(e->text(), atteso.chopped(1));
     }
 
+    // Over a text the program wrote, longer than may be typed: after the paste
+    // the text is within the limit, whatever the paste replaced.
+    void pasteOverAProgramText_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("scritto");  // by the program
+        QTest::addColumn<int>("da");           // the selection the paste replaces
+        QTest::addColumn<int>("a");
+        QTest::addColumn<QString>("incollato");
+        QTest::addColumn<QString>("atteso");
+        QTest::newRow("Toll, all of it") << "Toll" << "0.05%" << 0 << 5 << "12345" << "1234";
+        QTest::newRow("Toll, one for one") << "Toll" << "0.25%" << 2 << 3 << "3" << "0.25%";
+        QTest::newRow("Toll, two for one") << "Toll" << "0.25%" << 2 << 4 << "1" << "0.1%";
+        QTest::newRow("Toll, two for three") << "Toll" << "0.25%" << 2 << 4 << "123" << "0.1%";
+        QTest::newRow("Value, all of it") << "Value" << "12345678901" << 0 << 11 << "98765432109" << "987654321";
+        QTest::newRow("CoeffT, all of it") << "CoeffT" << "1234567890" << 0 << 10 << "0000000000" << "00000000";
+    }
+
+    void pasteOverAProgramText() {
+        QFETCH(QString, edit);
+        QFETCH(QString, scritto);
+        QFETCH(int, da);
+        QFETCH(int, a);
+        QFETCH(QString, incollato);
+        QFETCH(QString, atteso);
+        TEdit* e = Campo(edit);
+        e->ImpostaTestoMotore(scritto.toStdString());
+        e->setFocus();
+        e->setSelection(da, a - da);
+        QApplication::clipboard()->setText(incollato);
+        QTest::keySequence(e, QKeySequence::Paste);
+        QCOMPARE(e->text(), atteso);
+    }
+
     // Pasted into an empty edit: cleaned, then capitals, then the limit.
     void hostilePastesAreCleaned_data() {
         QTest::addColumn<QString>("edit");

@@ -144,8 +144,10 @@ private Q_SLOTS:
         riga("green", 6, QColor(0, 128, 0), Qt::white, {"Verde", "5", "x100000", "0.5%", "-"});
         riga("blue", 7, QColor(0, 0, 255), Qt::white, {"Blu", "6", "x1000000", "0.25%", "10 ppm"});
         riga("purple", 8, QColor(128, 0, 128), Qt::white, {"Viola", "7", "x10000000", "0.1%", "5 ppm"});
-        riga("grey", 9, QColor(128, 128, 128), Qt::white, {"Grigio", "8", "-", "0.05%", "-"});
-        riga("white, 1ppm without a blank", 10, QColor(255, 255, 255), Qt::black, {"Bianco", "9", "-", "-", "1ppm"});
+        // The multipliers the program draws up to 99 GΩ.
+        riga("grey", 9, QColor(128, 128, 128), Qt::white, {"Grigio", "8", "x100000000", "0.05%", "-"});
+        riga("white, 1ppm without a blank", 10, QColor(255, 255, 255), Qt::black,
+             {"Bianco", "9", "x1000000000", "-", "1ppm"});
         riga("gold", 11, QColor(255, 204, 0), Qt::black, {"Oro", "-", "x0.1", "5%", "-"});
         riga("silver, the platform's", 12, QColor(192, 192, 192), Qt::black, {"Argento", "-", "x0.01", "10%", "-"});
     }

@@ -64,6 +64,8 @@ inline const std::vector<CasoConversione> EsempiConversione{
                     "4 7 2 12 0 8"},
     // As resistors are marked: the letter stands for the point.
     CasoConversione{"LetterCode", "4K7", "5%", "", "4.7 KW", "5%", "", "giallo viola rosso - oro -", "4 7 2 12 1 8"},
+    CasoConversione{"LetterCodeWithPlus", "+4K7", "5%", "", "4.7 KW", "5%", "", "giallo viola rosso - oro -",
+                    "4 7 2 12 1 8"},
     CasoConversione{"DecimalComma", "4,7K", "5%", "", "4.7 KW", "5%", "", "giallo viola rosso - oro -", "4 7 2 12 1 8"},
     CasoConversione{"LetterCodeBelowOne", "R47", "10%", "", "0.47 W", "10%", "", "giallo viola argento - argento -",
                     "4 7 10 12 0 8"},

@@ -5,6 +5,7 @@
 #include "case_names.h"
 
 #include "colour_tables.h"
+#include "events.h"
 #include "fake_window.h"
 #include "series.h"
 #include "stepping.h"
@@ -222,21 +223,53 @@ TEST(TolleranceSpin, NearestValueOfOneOhmIsShown) {
     EXPECT_TRUE(m.w.messages.empty());
 }
 
-TEST(TolleranceSpin, StartsFromTheRememberedIndexNotTheText) {
-    Motore m;
-    m.Scrivi("4.7 KW", "1%");
-    TollDownClick(m.s, m.w);
-    EXPECT_EQ(m.Toll(), "10%");
+// An arrow steps from what its box shows when the text reads as one of the
+// tolerances or coefficients, typed or written, and from the remembered
+// place when the box holds anything else.
+struct CasoFreccia {
+    const char* nome;
+    const char* eventi;  // in the form LeggiEventi reads
+    const char* toll;
+    const char* coeff;
+};
+
+class FrecceDalTesto : public testing::TestWithParam<CasoFreccia> {};
+
+TEST_P(FrecceDalTesto, StepFromWhatTheBoxShows) {
+    const auto& p = GetParam();
+    Calcolo m;
+    Esegui(m, p.eventi);
+    EXPECT_EQ(m.Toll(), p.toll);
+    EXPECT_EQ(m.CoeffT(), p.coeff);
+    EXPECT_TRUE(m.w.messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FrecceDalTesto,
+    testing::Values(CasoFreccia{"ToleranceAfterAConversion", "v4K7\nt1%\nBD", "0.5%", ""},
+                    CasoFreccia{"ToleranceUpAfterAConversion", "v4K7\nt1%\nBU", "2%", ""},
+                    CasoFreccia{"ToleranceTypedWithoutUnit", "v4K7\nt1\nD", "0.5%", ""},
+                    CasoFreccia{"ToleranceWithComma", "v4K7\nt0,1\nD", "0.05%", ""},
+                    CasoFreccia{"EmptyToleranceIsTwenty", "v4K7\nt1%\nBt\nD", "10%", ""},
+                    CasoFreccia{"ToleranceNoneOfTheTenStepsFromTheRemembered", "v4K7\nt1%\nBt3\nD", "0.5%", ""},
+                    CasoFreccia{"UnreadableToleranceStepsFromTheRemembered", "v4K7\nt1%\nBtabc\nU", "2%", ""},
+                    CasoFreccia{"CoefficientAfterAConversion", "v4K7\nt1%\nc50\nBd", "1%", "15ppm"},
+                    CasoFreccia{"CoefficientUpAfterAConversion", "v4K7\nt1%\nc50\nBu", "1%", "100ppm"},
+                    CasoFreccia{"CoefficientTypedWithoutConverting", "v4K7\nt1%\nc5 ppm\nd", "1%", "1ppm"},
+                    // The tolerance step empties the text for a four-band tolerance; the place stays.
+                    CasoFreccia{"EmptiedCoefficientStepsFromTheRemembered", "v4K7\nt1%\nc50\nBUUd", "2%", "15ppm"},
+                    CasoFreccia{"CoefficientNoneOfTheEightStepsFromTheRemembered", "v4K7\nt1%\nc50\nBc30\nd", "1%",
+                                "15ppm"},
+                    // The four-band code used no coefficient.
+                    CasoFreccia{"FourBandConversionUsedNoCoefficient", "v4K7\nt1%\nc50\nBt5%\nBd", "2%", "200ppm"}),
+    NomeDelCaso{});
 
 TEST(TolleranceSpin, CoefficientTextFollowsTheCode) {
     Motore m;
-    m.Scrivi("4.7 KW", "1%", "100");
-    m.s.IdxToll = 2;
+    m.Scrivi("4.7 KW", "2%", "100");
     TollDownClick(m.s, m.w);  // to 1%
     EXPECT_EQ(m.CoeffT(), "100ppm");
-    m.s.IdxToll = 0;
-    m.Scrivi("4.7 KW", "1%", "50ppm");
+    m.Scrivi("4.7 KW", "10%", "50ppm");
     TollDownClick(m.s, m.w);  // to 5%
     EXPECT_EQ(m.CoeffT(), "");
     TollDownClick(m.s, m.w);  // to 2%: not brought back

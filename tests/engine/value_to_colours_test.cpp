@@ -151,11 +151,23 @@ TEST(ConvertiValore, ConvertingAgainAfterARefusalReportsAgain) {
     EXPECT_EQ(m.w.messages, (Messaggi{"Valore non valido!", "Valore non valido!"}));
 }
 
-TEST(ConvertiValore, LeavesTheSpinPositionsAlone) {
+TEST(ConvertiValore, RemembersTheToleranceAndCoefficientItUsed) {
     Motore m;
     m.Scrivi("4700", "1%", "50");
     ConvertiValore(m.s, m.w);
-    EXPECT_EQ(m.s.IdxToll, 9);
+    EXPECT_EQ(m.s.IdxToll, 3);
+    EXPECT_EQ(m.s.IdxCoeffT, 2);
+    m.Scrivi("4700", "5%", "50");  // the four-band code uses no coefficient
+    ConvertiValore(m.s, m.w);
+    EXPECT_EQ(m.s.IdxToll, 1);
+    EXPECT_EQ(m.s.IdxCoeffT, 8);
+    m.Scrivi("4700", "0.1%", "30");  // none of the eight: reported, and none used
+    ConvertiValore(m.s, m.w);
+    EXPECT_EQ(m.s.IdxToll, 6);
+    EXPECT_EQ(m.s.IdxCoeffT, 8);
+    m.Scrivi("abc", "2%", "50");
+    ConvertiValore(m.s, m.w);  // refused: the places stay
+    EXPECT_EQ(m.s.IdxToll, 6);
     EXPECT_EQ(m.s.IdxCoeffT, 8);
 }
 
