@@ -11,8 +11,8 @@ namespace {
 
 struct CasoDescrizione {
     const char* nome;
-    const char* eventi;                // in the form LeggiEventi reads, from the opening state
-    std::array<const char*, 6> righe;  // Banda1..Banda6
+    const char* eventi;                  // in the form LeggiEventi reads, from the opening state
+    std::array<const char*, 6> righe;    // Banda1..Banda6
 };
 
 class Descrizioni : public testing::TestWithParam<CasoDescrizione> {};
@@ -29,36 +29,26 @@ TEST_P(Descrizioni, NameTheColourAndItsMeaning) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, Descrizioni,
     testing::Values(
-        CasoDescrizione{
-            "AtStart", "", {"marrone — 1", "nero — 0", "oro — ×0.1", "assente", "assente — 20%", "assente"}},
-        CasoDescrizione{"FourBands",
-                        "v4700\nt5%\nB",
+        CasoDescrizione{"AtStart", "",
+                        {"marrone — 1", "nero — 0", "oro — ×0.1", "assente", "assente — 20%", "assente"}},
+        CasoDescrizione{"FourBands", "v4700\nt5%\nB",
                         {"giallo — 4", "viola — 7", "rosso — ×100", "assente", "oro — 5%", "assente"}},
-        CasoDescrizione{"SilverMultiplierAndTolerance",
-                        "v0.47\nt10%\nB",
+        CasoDescrizione{"SilverMultiplierAndTolerance", "v0.47\nt10%\nB",
                         {"giallo — 4", "viola — 7", "argento — ×0.01", "assente", "argento — 10%", "assente"}},
-        CasoDescrizione{"FiftyPercentHasNoBand",
-                        "v47\nt50%\nB",
+        CasoDescrizione{"FiftyPercentHasNoBand", "v47\nt50%\nB",
                         {"giallo — 4", "viola — 7", "nero — ×1", "assente", "assente — 50%", "assente"}},
-        CasoDescrizione{"FiveBandsWithCoefficient",
-                        "v10K\nt1%\nc50\nB",
+        CasoDescrizione{"FiveBandsWithCoefficient", "v10K\nt1%\nc50\nB",
                         {"marrone — 1", "nero — 0", "nero — 0", "rosso — ×100", "marrone — 1%", "rosso — 50 ppm"}},
-        CasoDescrizione{"LargestMultiplier",
-                        "v97G\nt1%\nB",
+        CasoDescrizione{"LargestMultiplier", "v97G\nt1%\nB",
                         {"bianco — 9", "viola — 7", "blu — 6", "grigio — ×100000000", "marrone — 1%", "assente"}},
-        CasoDescrizione{"TwoHundredPpm",
-                        "v4700\nt1%\nc200\nB",
+        CasoDescrizione{"TwoHundredPpm", "v4700\nt1%\nc200\nB",
                         {"giallo — 4", "viola — 7", "verde — 5", "marrone — ×10", "marrone — 1%", "nero — 200 ppm"}},
-        CasoDescrizione{
-            "FifteenPpmIsOrange",
-            "v4700\nt1%\nc15\nB",
-            {"giallo — 4", "viola — 7", "verde — 5", "marrone — ×10", "marrone — 1%", "arancione — 15 ppm"}},
+        CasoDescrizione{"FifteenPpmIsOrange", "v4700\nt1%\nc15\nB",
+                        {"giallo — 4", "viola — 7", "verde — 5", "marrone — ×10", "marrone — 1%", "arancione — 15 ppm"}},
         // A coefficient outside the table is dropped: band 6 goes.
-        CasoDescrizione{"UnknownCoefficient",
-                        "v4700\nt1%\nc30\nB",
+        CasoDescrizione{"UnknownCoefficient", "v4700\nt1%\nc30\nB",
                         {"giallo — 4", "viola — 7", "verde — 5", "marrone — ×10", "marrone — 1%", "assente"}},
-        CasoDescrizione{"BandPressesFromTheStart",
-                        "1l3r5l",
+        CasoDescrizione{"BandPressesFromTheStart", "1l3r5l",
                         {"rosso — 2", "nero — 0", "argento — ×0.01", "assente", "argento — 10%", "assente"}}),
     NomeDelCaso{});
 

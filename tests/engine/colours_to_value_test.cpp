@@ -18,8 +18,8 @@ struct CasoColori {
     const char* coeff;
 };
 
-BandState Stato(std::int16_t x1, std::int16_t x2, std::int16_t x3, std::int16_t x4, std::int16_t x5, std::int16_t x6,
-                bool soloStandard) {
+BandState Stato(std::int16_t x1, std::int16_t x2, std::int16_t x3, std::int16_t x4, std::int16_t x5,
+                std::int16_t x6, bool soloStandard) {
     BandState s;
     s.IdxBanda1 = x1;
     s.IdxBanda2 = x2;
@@ -61,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoColori{"NonStandardAsSet", Stato(1, 1, 11, 12, 9, 8, false), "1.1 W", "20%", ""},
                     // Halfway between the last value of the series and the next decade stays.
                     CasoColori{"HalfwayToTheNextDecadeStays", Stato(9, 1, 1, 12, 0, 8, true), "820 W", "10%", ""},
-                    CasoColori{"HalfwayToTheNextDecadeStaysFiveBand", Stato(9, 8, 8, 1, 3, 8, true), "9.76 KW", "1%",
-                               ""},
+                    CasoColori{"HalfwayToTheNextDecadeStaysFiveBand", Stato(9, 8, 8, 1, 3, 8, true), "9.76 KW", "1%", ""},
                     CasoColori{"HalfwayBetweenTwoGoesUp", Stato(1, 0, 1, 0, 3, 8, true), "102 W", "1%", ""},
                     CasoColori{"GreyMultiplierInBandFour", Stato(1, 0, 0, 8, 3, 8, false), "10.0 GW", "1%", ""},
                     CasoColori{"WhiteMultiplierAsSet", Stato(9, 9, 9, 9, 3, 8, false), "999 GW", "1%", ""},
@@ -84,7 +83,7 @@ TEST(ColoriAValore, AsSetLeavesTheBandsAlone) {
     ColoriAValore(m.s, m.w);
     EXPECT_EQ(m.Bande(), "scuro nero oro - - -");
     EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetEditText Value \"1.0 W\"", "SetEditText Toll \"20%\"",
-                                                        "SetEditText CoeffT \"\""}));
+                                                   "SetEditText CoeffT \"\""}));
 }
 
 TEST(ColoriAValore, NonStandardCodeIsReplacedByTheNearestStandardOne) {

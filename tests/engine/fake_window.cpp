@@ -13,25 +13,13 @@ constexpr std::array<std::string_view, NumeroBande> NomiBande{"Banda1", "Banda2"
                                                               "Banda4", "Banda5", "Banda6"};
 constexpr std::array<std::string_view, NumeroEdit> NomiEdit{"Value", "Toll", "CoeffT"};
 
-std::string Nome(Band b) {
-    return std::string(NomiBande[static_cast<std::size_t>(Indice(b))]);
-}
+std::string Nome(Band b) { return std::string(NomiBande[static_cast<std::size_t>(Indice(b))]); }
 
 constexpr std::array<std::pair<std::uint32_t, std::string_view>, 14> Nomi{{
-    {0x00000000, "nero"},
-    {0x00000080, "marrone"},
-    {0x000000FF, "rosso"},
-    {0x000099FF, "arancione"},
-    {0x0000FFFF, "giallo"},
-    {0x00008000, "verde"},
-    {0x00FF0000, "blu"},
-    {0x00800080, "viola"},
-    {0x00808080, "grigio"},
-    {0x00FFFFFF, "bianco"},
-    {0x00D4D4D4, "argento"},
-    {0x0000CCFF, "oro"},
-    {0x00C7E4DF, "corpo"},
-    {0x00404080, "scuro"},
+    {0x00000000, "nero"},   {0x00000080, "marrone"}, {0x000000FF, "rosso"},   {0x000099FF, "arancione"},
+    {0x0000FFFF, "giallo"}, {0x00008000, "verde"},   {0x00FF0000, "blu"},     {0x00800080, "viola"},
+    {0x00808080, "grigio"}, {0x00FFFFFF, "bianco"},  {0x00D4D4D4, "argento"}, {0x0000CCFF, "oro"},
+    {0x00C7E4DF, "corpo"},  {0x00404080, "scuro"},
 }};
 
 }  // namespace
@@ -77,8 +65,7 @@ std::string Stampa(const Chiamata& c) {
         case T::SetBandAbsent: return "SetBandAbsent " + Nome(c.banda);
         case T::SetBandOutline: return "SetBandOutline " + Nome(c.banda) + (c.dotted ? " dotted" : " none");
         case T::SetEditText:
-            return "SetEditText " + std::string(NomiEdit[static_cast<std::size_t>(Indice(c.edit))]) + " \"" + c.testo +
-                   "\"";
+            return "SetEditText " + std::string(NomiEdit[static_cast<std::size_t>(Indice(c.edit))]) + " \"" + c.testo + "\"";
         case T::ShowError: return "ShowError \"" + c.testo + "\" \"" + c.dettaglio + "\"";
     }
     return {};
@@ -111,9 +98,7 @@ void FakeWindow::SetBandOutline(Band b, bool dotted) {
     calls.push_back({Chiamata::Tipo::SetBandOutline, b, {}, 0, dotted, {}, {}});
 }
 
-std::string FakeWindow::GetEditText(Edit e) const {
-    return texts[static_cast<std::size_t>(Indice(e))];
-}
+std::string FakeWindow::GetEditText(Edit e) const { return texts[static_cast<std::size_t>(Indice(e))]; }
 
 void FakeWindow::SetEditText(Edit e, std::string_view text) {
     Text(e) = std::string(text);

@@ -16,21 +16,14 @@ namespace tarvelo::test {
 
 // One operation the engine called, with what it was called with.
 struct Chiamata {
-    enum class Tipo : std::uint8_t {
-        SetBandColour,
-        SetBandPresent,
-        SetBandAbsent,
-        SetBandOutline,
-        SetEditText,
-        ShowError
-    };
+    enum class Tipo : std::uint8_t { SetBandColour, SetBandPresent, SetBandAbsent, SetBandOutline, SetEditText, ShowError };
     Tipo tipo;
-    Band banda = Band::Banda1;  // the band operations
-    Edit edit = Edit::Value;    // SetEditText
-    std::uint32_t colore = 0;   // SetBandColour
-    bool dotted = false;        // SetBandOutline
-    std::string testo;          // SetEditText, ShowError
-    std::string dettaglio;      // ShowError
+    Band banda = Band::Banda1;      // the band operations
+    Edit edit = Edit::Value;        // SetEditText
+    std::uint32_t colore = 0;       // SetBandColour
+    bool dotted = false;            // SetBandOutline
+    std::string testo;              // SetEditText, ShowError
+    std::string dettaglio;          // ShowError
     friend bool operator==(const Chiamata&, const Chiamata&) = default;
 };
 
@@ -45,7 +38,7 @@ public:
     std::array<std::string, NumeroEdit> texts{"1.0 W", "20%", ""};
     std::vector<std::string> messages;
     std::vector<std::string> details;  // the line under each message
-    std::vector<Chiamata> calls;       // every operation, for tests of their order
+    std::vector<Chiamata> calls;  // every operation, for tests of their order
 
     void SetBandColour(Band b, std::uint32_t colour) override;
     void SetBandPresent(Band b) override;

@@ -36,18 +36,17 @@ constexpr const char* Quattromilasettecento = "giallo viola rosso - oro -";
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Opzioni,
-    testing::Values(CasoOpzioni{"LeavingAnEditKeepsTheTypedText", "v4700\nt5%\nX", "4700", Iniziali, true, false},
-                    CasoOpzioni{"LeavingAnEditConvertsWhenAutomatic", "Rv4700\nt5%\nX", "4.7 KW", Quattromilasettecento,
-                                true, true},
-                    CasoOpzioni{"AutomaticTwiceIsOffAgain", "RRv4700\nt5%\nX", "4700", Iniziali, true, false},
-                    CasoOpzioni{"EnterConvertsEitherWay", "v4700\nt5%\nE", "4.7 KW", Quattromilasettecento, true,
-                                false},
-                    CasoOpzioni{"AutomaticOnlyFlips", "v4700\nt5%\nR", "4700", Iniziali, true, true},
-                    // Typed values always go to the series; the option only rules colours to value.
-                    CasoOpzioni{"StandardOffStillConvertsTheTypedValue", "v4800\nt1%\nS", "4.75 KW",
-                                "giallo viola verde marrone marrone -", false, false},
-                    CasoOpzioni{"StandardBackOnConvertsAgain", "v4800\nt1%\nSS", "4.75 KW",
-                                "giallo viola verde marrone marrone -", true, false}),
+    testing::Values(
+        CasoOpzioni{"LeavingAnEditKeepsTheTypedText", "v4700\nt5%\nX", "4700", Iniziali, true, false},
+        CasoOpzioni{"LeavingAnEditConvertsWhenAutomatic", "Rv4700\nt5%\nX", "4.7 KW", Quattromilasettecento, true, true},
+        CasoOpzioni{"AutomaticTwiceIsOffAgain", "RRv4700\nt5%\nX", "4700", Iniziali, true, false},
+        CasoOpzioni{"EnterConvertsEitherWay", "v4700\nt5%\nE", "4.7 KW", Quattromilasettecento, true, false},
+        CasoOpzioni{"AutomaticOnlyFlips", "v4700\nt5%\nR", "4700", Iniziali, true, true},
+        // Typed values always go to the series; the option only rules colours to value.
+        CasoOpzioni{"StandardOffStillConvertsTheTypedValue", "v4800\nt1%\nS", "4.75 KW",
+                    "giallo viola verde marrone marrone -", false, false},
+        CasoOpzioni{"StandardBackOnConvertsAgain", "v4800\nt1%\nSS", "4.75 KW", "giallo viola verde marrone marrone -",
+                    true, false}),
     NomeDelCaso{});
 
 }  // namespace

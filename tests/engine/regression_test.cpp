@@ -45,12 +45,7 @@ const Messaggi Nessuno{};
 INSTANTIATE_TEST_SUITE_P(
     Casi, InputCattivi,
     testing::Values(
-        CasoCattivo{"LettersAndAToleranceNoneOfTheTen",
-                    "vabc\nt3\nB",
-                    {"Valore non valido!", "Tolleranza non valida!"},
-                    "",
-                    "",
-                    ""},
+        CasoCattivo{"LettersAndAToleranceNoneOfTheTen", "vabc\nt3\nB", {"Valore non valido!", "Tolleranza non valida!"}, "", "", ""},
         CasoCattivo{"KiloBeforeMegaLeavesNoNumber", "v1M2K\nt5%\nB", Valore, "", "5%", ""},
         CasoCattivo{"BeyondADouble", "v9E999\nt5%\nB", Valore, "", "5%", ""},
         CasoCattivo{"BeyondADoubleOnceMultiplied", "v1E308G\nt1%\nB", Valore, "", "1%", ""},
@@ -67,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCattivo{"CoefficientBeyondSixteenBits", "v4700\nt1%\nc40000\nB", Coefficiente, "4.75 KW", "1%", ""},
         CasoCattivo{"CoefficientAtFourBandsIsDropped", "v4700\nt5%\nc30\nB", Nessuno, "4.7 KW", "5%", ""},
         CasoCattivo{"TypedMinusOneIsNone", "v4700\nt1%\nc-1\nB", Nessuno, "4.75 KW", "1%", "-1"},
-        CasoCattivo{
-            "TwiceWithAutomaticRecalculation", "Rvabc\nE", {"Valore non valido!", "Valore non valido!"}, "", "20%", ""},
+        CasoCattivo{"TwiceWithAutomaticRecalculation", "Rvabc\nE", {"Valore non valido!", "Valore non valido!"}, "", "20%", ""},
         CasoCattivo{"NextFromNothing", "v\nN", Nessuno, "", "20%", ""},
         CasoCattivo{"PreviousFromNothing", "v\nt1%\nP", Nessuno, "976 MW", "1%", ""},
         CasoCattivo{"StepsWithAToleranceNoneOfTheTen", "v4.75 KW\nt3\nNP", Nessuno, "1.00 KW", "3", ""},
@@ -79,12 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The restart above the range keeps the place the step reached (1), so
         // the step back from 1 ohm lands on the first value of the top decade.
         CasoCattivo{"HugeValueSteps", "v1E300\nt1%\nNP", Nessuno, "1.00 GW", "1%", ""},
-        CasoCattivo{
-            "LongestText",
-            "v1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111"
-            "1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111"
-            "1111111111111111111111111111111111111111111111111111111\nt5%\nB",
-            Valore, "", "5%", ""}),
+        CasoCattivo{"LongestText", "v1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111"
+                                   "1111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111111"
+                                   "1111111111111111111111111111111111111111111111111111111\nt5%\nB",
+                    Valore, "", "5%", ""}),
     NomeDelCaso{});
 
 }  // namespace

@@ -34,29 +34,32 @@ TEST_P(ValoreStdVicinoTest, FindsNearestValueAndItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ValoreStdVicinoTest,
-    testing::Values(
-        CasoVicino{"PlainNearest", 4800, 10, 4700, 8}, CasoVicino{"E48HasNo330", 3300, 2, 3320, 25},
-        CasoVicino{"HalfwayTakesUpper", 200, 10, 220, 4}, CasoVicino{"HalfwayE24", 125, 5, 130, 3},
-        CasoVicino{"HalfwayToNextDecadeStays", 910, 10, 820, 11},
-        CasoVicino{"HalfwayToNextDecadeStaysE3", 735, 50, 470, 2}, CasoVicino{"NearerToNextDecade", 960, 10, 1000, 0},
-        CasoVicino{"NextDecadeFromBelowOne", 0.97, 10, 1, 0},
-        // The whole value is compared, not only its first three digits.
-        CasoVicino{"WholeValueIsCompared", 1029, 2, 1050, 1},
-        CasoVicino{"WholeValueHalfwayTakesUpper", 1025, 2, 1050, 1},
-        CasoVicino{"FourthDigitDecidesBetweenTwo", 4696, 1, 4750, 65},
-        CasoVicino{"FourthDigitDecidesForTheNextDecade", 9885, 1, 10000, 0},
-        CasoVicino{"FourthDigitBelowHalfwayToTheNextDecade", 9875, 1, 9760, 95},
-        CasoVicino{"WholeValueBelowOne", 0.4696, 1, 0.475, 65}, CasoVicino{"E3", 33000, 50, 22000, 1},
-        CasoVicino{"BelowOneKeepsDecade", 0.47, 5, 0.47, 16}, CasoVicino{"NoLowerBound", 0.047, 10, 0.047, 8},
-        CasoVicino{"NoUpperBound", 50e9, 10, 47e9, 8}, CasoVicino{"FinestToleranceUsesE192", 1, 0.05, 1, 0},
-        CasoVicino{"E96FiveAwayBeatsSixAway", 4700, 1, 4750, 65},
-        CasoVicino{"HalfwayBetween100And120", 1100, 10, 1200, 1}, CasoVicino{"HalfwayBetween100And110", 105, 5, 110, 1},
-        CasoVicino{"HalfwayBetween110And120", 115, 5, 120, 2},
-        CasoVicino{"SeriesValueReturnsItself", 1050, 0.5, 1050, 4},
-        CasoVicino{"SeriesValueBelowTen", 1.65, 0.5, 1.65, 42}, CasoVicino{"TwentyPercentIsE6", 4000, 20, 4700, 4},
-        CasoVicino{"TypedBelowOneAtTenPercent", 0.245, 10, 0.27, 5},
-        CasoVicino{"BandValueWithBias", 4700.00001, 10, 4700, 8},
-        CasoVicino{"ExactPowerOfTenBelowOne", 0.1, 10, 0.1, 0}),
+    testing::Values(CasoVicino{"PlainNearest", 4800, 10, 4700, 8}, CasoVicino{"E48HasNo330", 3300, 2, 3320, 25},
+                    CasoVicino{"HalfwayTakesUpper", 200, 10, 220, 4}, CasoVicino{"HalfwayE24", 125, 5, 130, 3},
+                    CasoVicino{"HalfwayToNextDecadeStays", 910, 10, 820, 11},
+                    CasoVicino{"HalfwayToNextDecadeStaysE3", 735, 50, 470, 2},
+                    CasoVicino{"NearerToNextDecade", 960, 10, 1000, 0},
+                    CasoVicino{"NextDecadeFromBelowOne", 0.97, 10, 1, 0},
+                    // The whole value is compared, not only its first three digits.
+                    CasoVicino{"WholeValueIsCompared", 1029, 2, 1050, 1},
+                    CasoVicino{"WholeValueHalfwayTakesUpper", 1025, 2, 1050, 1},
+                    CasoVicino{"FourthDigitDecidesBetweenTwo", 4696, 1, 4750, 65},
+                    CasoVicino{"FourthDigitDecidesForTheNextDecade", 9885, 1, 10000, 0},
+                    CasoVicino{"FourthDigitBelowHalfwayToTheNextDecade", 9875, 1, 9760, 95},
+                    CasoVicino{"WholeValueBelowOne", 0.4696, 1, 0.475, 65},
+                    CasoVicino{"E3", 33000, 50, 22000, 1}, CasoVicino{"BelowOneKeepsDecade", 0.47, 5, 0.47, 16},
+                    CasoVicino{"NoLowerBound", 0.047, 10, 0.047, 8}, CasoVicino{"NoUpperBound", 50e9, 10, 47e9, 8},
+                    CasoVicino{"FinestToleranceUsesE192", 1, 0.05, 1, 0},
+                    CasoVicino{"E96FiveAwayBeatsSixAway", 4700, 1, 4750, 65},
+                    CasoVicino{"HalfwayBetween100And120", 1100, 10, 1200, 1},
+                    CasoVicino{"HalfwayBetween100And110", 105, 5, 110, 1},
+                    CasoVicino{"HalfwayBetween110And120", 115, 5, 120, 2},
+                    CasoVicino{"SeriesValueReturnsItself", 1050, 0.5, 1050, 4},
+                    CasoVicino{"SeriesValueBelowTen", 1.65, 0.5, 1.65, 42},
+                    CasoVicino{"TwentyPercentIsE6", 4000, 20, 4700, 4},
+                    CasoVicino{"TypedBelowOneAtTenPercent", 0.245, 10, 0.27, 5},
+                    CasoVicino{"BandValueWithBias", 4700.00001, 10, 4700, 8},
+                    CasoVicino{"ExactPowerOfTenBelowOne", 0.1, 10, 0.1, 0}),
     NomeDelCaso{});
 
 TEST(ValoreStdVicino, PaintsTheToleranceBand) {
@@ -115,8 +118,7 @@ TEST(CercaValoreStd, AgreesWithTheLinearSearchForEveryThreeDigits) {
             const auto r = CercaValoreStd(n * 10.0, t);  // decade 3: n tens of ohms
             ASSERT_TRUE(r);
             EXPECT_EQ(r->idxSerie, j) << "t=" << t << " n=" << n;
-            EXPECT_EQ(r->valore, decadeDopo ? 10000.0 : tab[static_cast<std::size_t>(j)] * 10.0)
-                << "t=" << t << " n=" << n;
+            EXPECT_EQ(r->valore, decadeDopo ? 10000.0 : tab[static_cast<std::size_t>(j)] * 10.0) << "t=" << t << " n=" << n;
         }
     }
 }

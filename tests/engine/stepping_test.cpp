@@ -143,8 +143,7 @@ TEST_P(GiroCompleto, VisitsEveryStandardValueBothWays) {
     formato.IdxBanda4 = tolleranza < 5 ? 0 : 12;
     std::vector<std::string> attesi;
     for (int e = primaDecade; e <= 8; ++e) {
-        for (const auto x : tab)
-            attesi.push_back(FormattaValore(formato, PotenzaDiDieci(static_cast<std::int16_t>(e - 2)) * x));
+        for (const auto x : tab) attesi.push_back(FormattaValore(formato, PotenzaDiDieci(static_cast<std::int16_t>(e - 2)) * x));
     }
 
     Motore m;
@@ -302,8 +301,7 @@ TEST(CoefficientSpin, CyclesTheTexts) {
         CTDownClick(m.s, m.w);
         giu.push_back(m.CoeffT());
     }
-    EXPECT_EQ(giu,
-              (std::vector<std::string>{"200ppm", "100ppm", "50ppm", "15ppm", "25ppm", "10ppm", "5ppm", "1ppm", ""}));
+    EXPECT_EQ(giu, (std::vector<std::string>{"200ppm", "100ppm", "50ppm", "15ppm", "25ppm", "10ppm", "5ppm", "1ppm", ""}));
     EXPECT_EQ(m.w.Look(Band::Banda6), BandLook::Absent());
     EXPECT_EQ(m.s.IdxBanda6, -1);
     CTUpClick(m.s, m.w);

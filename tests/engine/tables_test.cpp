@@ -28,8 +28,9 @@ TEST(ColourTables, ToleranceColoursShareSilverAndGoldAndPutRedBeforeBrown) {
 }
 
 TEST(ColourTables, BandColoursAndNumbers) {
-    const std::array<std::uint32_t, 12> colori{0x00000000, 0x00000080, 0x000000FF, 0x000099FF, 0x0000FFFF, 0x00008000,
-                                               0x00FF0000, 0x00800080, 0x00808080, 0x00FFFFFF, 0x00D4D4D4, 0x0000CCFF};
+    const std::array<std::uint32_t, 12> colori{0x00000000, 0x00000080, 0x000000FF, 0x000099FF,
+                                               0x0000FFFF, 0x00008000, 0x00FF0000, 0x00800080,
+                                               0x00808080, 0x00FFFFFF, 0x00D4D4D4, 0x0000CCFF};
     for (std::size_t i = 0; i < colori.size(); ++i) EXPECT_EQ(ColoriBanda[i], colori[i]) << i;
     for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(ValoriBanda[i], static_cast<std::int16_t>(i));
     EXPECT_EQ(ValoriBanda[10], -2);  // silver, x0.01
@@ -85,9 +86,9 @@ TEST(SeriesTables, ArePublishedListsNotTheRoundingFormula) {
     for (std::size_t i = 0; i < e24Da11.size(); ++i) EXPECT_EQ(TabE24[10 + i], e24Da11[i]);
     EXPECT_EQ(TabE24[22], 820);
     EXPECT_EQ(TabE192[185], 920);
-    EXPECT_EQ(
-        TabE3.size() + TabE6.size() + TabE12.size() + TabE24.size() + TabE48.size() + TabE96.size() + TabE192.size(),
-        381u);
+    EXPECT_EQ(TabE3.size() + TabE6.size() + TabE12.size() + TabE24.size() + TabE48.size() + TabE96.size() +
+                  TabE192.size(),
+              381u);
 }
 
 TEST(SeriesTables, EachFineSeriesContainsTheCoarserOne) {

@@ -202,18 +202,20 @@ TEST_P(FormattaValoreTest, WritesTheCanonicalText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, FormattaValoreTest,
-    testing::Values(
-        CasoFormato{"PointOne", 0.1, "0.10 W", "0.100 W"}, CasoFormato{"One", 1, "1.0 W", "1.00 W"},
-        CasoFormato{"Ten", 10, " 10 W", "10.0 W"}, CasoFormato{"FortySeven", 47, " 47 W", "47.0 W"},
-        CasoFormato{"FortySevenFive", 47.5, " 48 W", "47.5 W"}, CasoFormato{"FourSeventyFive", 475, "475 W", "475 W"},
-        CasoFormato{"Thousand", 1000, "1.0 KW", "1.00 KW"}, CasoFormato{"FourSevenFive", 4750, "4.8 KW", "4.75 KW"},
-        CasoFormato{"FortySevenKilo", 47000, " 47 KW", "47.0 KW"},
-        CasoFormato{"FourSeventyKilo", 470000, "470 KW", "470 KW"}, CasoFormato{"Mega", 4750000, "4.8 MW", "4.75 MW"},
-        CasoFormato{"Giga", 82e9, " 82 GW", "82.0 GW"}, CasoFormato{"GigaThree", 97.6e9, " 98 GW", "97.6 GW"},
-        CasoFormato{"WithBias", 4700.00001, "4.7 KW", "4.70 KW"},
-        CasoFormato{"DecimalsChosenBeforeRounding", 999.6, "1000 W", "1000 W"},
-        CasoFormato{"BuiltJustBelowItsDigits", 0.001 * 820 / 1, "0.82 W", "0.820 W"},
-        CasoFormato{"BelowTheThreshold", 999999.99, "1000 KW", "1000 KW"}),
+    testing::Values(CasoFormato{"PointOne", 0.1, "0.10 W", "0.100 W"}, CasoFormato{"One", 1, "1.0 W", "1.00 W"},
+                    CasoFormato{"Ten", 10, " 10 W", "10.0 W"}, CasoFormato{"FortySeven", 47, " 47 W", "47.0 W"},
+                    CasoFormato{"FortySevenFive", 47.5, " 48 W", "47.5 W"},
+                    CasoFormato{"FourSeventyFive", 475, "475 W", "475 W"},
+                    CasoFormato{"Thousand", 1000, "1.0 KW", "1.00 KW"},
+                    CasoFormato{"FourSevenFive", 4750, "4.8 KW", "4.75 KW"},
+                    CasoFormato{"FortySevenKilo", 47000, " 47 KW", "47.0 KW"},
+                    CasoFormato{"FourSeventyKilo", 470000, "470 KW", "470 KW"},
+                    CasoFormato{"Mega", 4750000, "4.8 MW", "4.75 MW"}, CasoFormato{"Giga", 82e9, " 82 GW", "82.0 GW"},
+                    CasoFormato{"GigaThree", 97.6e9, " 98 GW", "97.6 GW"},
+                    CasoFormato{"WithBias", 4700.00001, "4.7 KW", "4.70 KW"},
+                    CasoFormato{"DecimalsChosenBeforeRounding", 999.6, "1000 W", "1000 W"},
+                    CasoFormato{"BuiltJustBelowItsDigits", 0.001 * 820 / 1, "0.82 W", "0.820 W"},
+                    CasoFormato{"BelowTheThreshold", 999999.99, "1000 KW", "1000 KW"}),
     NomeDelCaso{});
 
 TEST(FormattaValore, EveryCanonicalTextReadsBackToItsValue) {
@@ -243,7 +245,7 @@ TEST(CercaToll, DottedOutlineOnlyForTwentyAndFifty) {
     EXPECT_EQ(CercaToll(m.w, 10), 0);
     EXPECT_EQ(m.Bande(), "scuro nero oro - argento -");
     EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{"SetBandOutline Banda5 dotted", "SetBandColour Banda5 corpo",
-                                                        "SetBandOutline Banda5 none", "SetBandColour Banda5 argento"}));
+                                                   "SetBandOutline Banda5 none", "SetBandColour Banda5 argento"}));
 }
 
 TEST(CercaToll, PaintsNothingWhenNothingMatches) {

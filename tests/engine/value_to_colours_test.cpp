@@ -41,16 +41,16 @@ TEST(ConvertiValore, CallsTheWindowInOrder) {
     Motore m;
     m.Scrivi("4800", "1%");
     ConvertiValore(m.s, m.w);
-    EXPECT_EQ(m.w.Stampate(),
-              (std::vector<std::string>{
-                  // the tolerance lookup, then the nearest-value search
-                  "SetBandOutline Banda5 none", "SetBandColour Banda5 marrone", "SetBandOutline Banda5 none",
-                  "SetBandColour Banda5 marrone",
-                  // the five-band code
-                  "SetBandPresent Banda4", "SetBandPresent Banda5", "SetBandOutline Banda5 none",
-                  "SetBandColour Banda5 marrone", "SetBandAbsent Banda6", "SetBandColour Banda1 giallo",
-                  "SetBandColour Banda2 viola", "SetBandColour Banda3 verde", "SetBandColour Banda4 marrone",
-                  "SetBandColour Banda5 marrone", "SetEditText Value \"4.75 KW\"", "SetEditText Toll \"1%\""}));
+    EXPECT_EQ(m.w.Stampate(), (std::vector<std::string>{
+                             // the tolerance lookup, then the nearest-value search
+                             "SetBandOutline Banda5 none", "SetBandColour Banda5 marrone",
+                             "SetBandOutline Banda5 none", "SetBandColour Banda5 marrone",
+                             // the five-band code
+                             "SetBandPresent Banda4", "SetBandPresent Banda5", "SetBandOutline Banda5 none",
+                             "SetBandColour Banda5 marrone", "SetBandAbsent Banda6", "SetBandColour Banda1 giallo",
+                             "SetBandColour Banda2 viola", "SetBandColour Banda3 verde", "SetBandColour Banda4 marrone",
+                             "SetBandColour Banda5 marrone", "SetEditText Value \"4.75 KW\"",
+                             "SetEditText Toll \"1%\""}));
 }
 
 TEST(ConvertiValore, RefusesValueAndToleranceWithTwoMessagesInOrder) {
@@ -90,11 +90,10 @@ TEST(ConvertiValore, CoefficientOutsideTheTableIsReportedAfterTheCodeIsDrawn) {
     EXPECT_EQ(m.s.IdxBanda6, 8);
     const auto chiamate = m.w.Stampate();
     const auto ultime = std::vector<std::string>(chiamate.end() - 4, chiamate.end());
-    EXPECT_EQ(ultime,
-              (std::vector<std::string>{"SetEditText Toll \"2%\"",
-                                        "ShowError \"Coefficiente di temperatura non valido!\" \"I coefficienti "
-                                        "sono 200ppm, 100ppm, 50ppm, 25ppm, 15ppm, 10ppm, 5ppm e 1ppm.\"",
-                                        "SetBandAbsent Banda6", "SetEditText CoeffT \"\""}));
+    EXPECT_EQ(ultime, (std::vector<std::string>{"SetEditText Toll \"2%\"",
+                                                "ShowError \"Coefficiente di temperatura non valido!\" \"I coefficienti "
+                                                "sono 200ppm, 100ppm, 50ppm, 25ppm, 15ppm, 10ppm, 5ppm e 1ppm.\"",
+                                                "SetBandAbsent Banda6", "SetEditText CoeffT \"\""}));
 }
 
 TEST(ConvertiValore, FourBandCodeDropsAnyCoefficientSilently) {
@@ -131,17 +130,20 @@ TEST_P(ValoreRifiutato, IsReportedAndEmptiedLikeAnUnreadableText) {
     EXPECT_EQ(m.Bande().substr(0, 20), bande.substr(0, 20));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, ValoreRifiutato,
-    testing::Values(CasoRifiuto{"Empty", "", "10%"}, CasoRifiuto{"Letters", "abc", "10%"},
-                    CasoRifiuto{"ZeroAtFivePercent", "0", "5%"}, CasoRifiuto{"NegativeAtTenPercent", "-47", "10%"},
-                    CasoRifiuto{"BelowTheFourBandCode", "0.01", "10%"},
-                    CasoRifiuto{"BelowTheFiveBandCode", "0.47", "2%"}, CasoRifiuto{"ZeroAtFiveBands", "0", "0.1%"},
-                    CasoRifiuto{"NegativeAtFiveBands", "-47", "1%"}, CasoRifiuto{"NearestIsHundredGiga", "95G", "10%"},
-                    CasoRifiuto{"NearestIsHundredGigaFiveBand", "99G", "1%"},
-                    CasoRifiuto{"FarAboveTheCode", "1E300", "5%"}, CasoRifiuto{"BeyondADouble", "9E999", "5%"},
-                    CasoRifiuto{"BeyondADoubleWithPrefix", "1E308G", "1%"}),
-    NomeDelCaso{});
+INSTANTIATE_TEST_SUITE_P(Casi, ValoreRifiutato,
+                         testing::Values(CasoRifiuto{"Empty", "", "10%"}, CasoRifiuto{"Letters", "abc", "10%"},
+                                         CasoRifiuto{"ZeroAtFivePercent", "0", "5%"},
+                                         CasoRifiuto{"NegativeAtTenPercent", "-47", "10%"},
+                                         CasoRifiuto{"BelowTheFourBandCode", "0.01", "10%"},
+                                         CasoRifiuto{"BelowTheFiveBandCode", "0.47", "2%"},
+                                         CasoRifiuto{"ZeroAtFiveBands", "0", "0.1%"},
+                                         CasoRifiuto{"NegativeAtFiveBands", "-47", "1%"},
+                                         CasoRifiuto{"NearestIsHundredGiga", "95G", "10%"},
+                                         CasoRifiuto{"NearestIsHundredGigaFiveBand", "99G", "1%"},
+                                         CasoRifiuto{"FarAboveTheCode", "1E300", "5%"},
+                                         CasoRifiuto{"BeyondADouble", "9E999", "5%"},
+                                         CasoRifiuto{"BeyondADoubleWithPrefix", "1E308G", "1%"}),
+                         NomeDelCaso{});
 
 TEST(ConvertiValore, ConvertingAgainAfterARefusalReportsAgain) {
     Motore m;
