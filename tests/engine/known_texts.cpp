@@ -89,7 +89,7 @@ std::string Rifiutato(const std::string& f, int quale) {
         case 4: return "--" + f;
         case 5: return f + "E";
         case 6: return "E3";
-        default: return oracolo::LetturaNuova ? "," : "-E3";
+        default: return ",";
     }
 }
 
@@ -124,7 +124,7 @@ TestoNoto ValoreNoto(std::uint16_t numero, std::uint8_t decadeEForma) {
         case 2: return {(decadeEForma & 0x80) ? n.cifre + "e" + esponente : "00" + f, letto};
         case 3: return {ConPrefisso(n, (decadeEForma & 0x80) != 0, ""), letto};
         case 4: return {ConPrefisso(n, false, " ") + ((decadeEForma & 0x80) ? "W" : ""), letto};
-        case 5: return {((decadeEForma & 0x80) && oracolo::LetturaNuova ? "+" : "") + CodiceLettera(n), letto};
+        case 5: return {((decadeEForma & 0x80) ? "+" : "") + CodiceLettera(n), letto};
         case 6: {
             // "470R" for whole ohms below a thousand; blanks in the digits otherwise.
             const bool intero = f.find('.') == std::string::npos && n.esponente < 3;

@@ -12,9 +12,6 @@ namespace tarvelo::test::oracolo {
 
 namespace {
 
-// The arrows step from what their boxes show.
-constexpr bool PassiDalTesto = false;
-
 constexpr std::string_view Trattino = " \xE2\x80\x94 ";
 constexpr std::string_view Per = "\xC3\x97";
 constexpr std::string_view Ohm = "\xCE\xA9";
@@ -308,6 +305,7 @@ Previsione Converti(const Schermo& prima, const std::optional<Lettura>& valoreNo
         p.testi[2] = "";
     }
     if (p.bande->at(5) < 0) p.bande->at(5) = 8;
+    p.idxToll = idx;  // the arrows go on from what it used
     return p;
 }
 
@@ -395,7 +393,7 @@ Previsione PassoToll(const Schermo& prima, bool giu) {
     const Lettura t = LeggiTolleranza(prima.testi[1]);
     if (!v.Noto() || !t.Noto()) return Ignota();
     // From what the box shows when it is one of the ten, else from where the spin stood.
-    const int mostrata = PassiDalTesto && t.Letto() ? IndiceTolleranza(t.numero) : -1;
+    const int mostrata = t.Letto() ? IndiceTolleranza(t.numero) : -1;
     int idx = (mostrata >= 0 ? mostrata : prima.s.IdxToll) + (giu ? 1 : -1);
     if (idx > 9) idx = 0;
     if (idx < 0) idx = 9;
@@ -409,7 +407,7 @@ Previsione PassoCoeffT(const Schermo& prima, bool giu) {
     const Lettura v = LeggiResistenza(prima.testi[0]);
     const Lettura t = LeggiTolleranza(prima.testi[1]);
     if (!v.Noto() || !t.Noto()) return Ignota();
-    const int mostrato = PassiDalTesto ? IndiceCoefficiente(LeggiCoefficiente(prima.testi[2])) : -1;
+    const int mostrato = IndiceCoefficiente(LeggiCoefficiente(prima.testi[2]));
     int idx = (mostrato >= 0 ? mostrato : prima.s.IdxCoeffT) + (giu ? 1 : -1);
     if (idx > 8) idx = 0;
     if (idx < 0) idx = 8;

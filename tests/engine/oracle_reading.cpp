@@ -13,7 +13,7 @@ namespace {
 
 using Esito = Lettura::Esito;
 
-bool ECifra(char c) {
+bool CifraDecimale(char c) {
     return c >= '0' && c <= '9';
 }
 
@@ -48,6 +48,8 @@ std::optional<std::string> Virgola(std::string t) {
     const auto n = std::count(t.begin(), t.end(), ',');
     if (n == 0) return t;
     if (n > 1 || t.find('.') != std::string::npos) return std::nullopt;
+    // A comma without a digit is no number, where a point alone reads as 0.
+    if (std::none_of(t.begin(), t.end(), CifraDecimale)) return std::nullopt;
     std::replace(t.begin(), t.end(), ',', '.');
     return t;
 }
@@ -57,31 +59,31 @@ Lettura Per(Lettura l, int potenza) {
     return l.Letto() ? Sicura(std::move(l.numero)) : l;
 }
 
-// "4K7", "R47": digits (and blanks) before the letter, a digit right after
+// "4K7", "+4K7", "R47": digits (and blanks) before the letter, a digit right after
 // it; the run of digits after the letter is the fraction, the rest is dropped.
 std::optional<Lettura> CodiceLettera(const std::string& v, std::size_t p, int potenza) {
-    if (p + 1 >= v.size() || !ECifra(v[p + 1])) return std::nullopt;
+    if (p + 1 >= v.size() || !CifraDecimale(v[p + 1])) return std::nullopt;
     std::string intere;
     std::size_t i = 0;
-    while (LetturaNuova && i < p && v[i] == ' ') ++i;
-    if (LetturaNuova && i < p && v[i] == '+') ++i;
+    while (i < p && v[i] == ' ') ++i;
+    if (i < p && v[i] == '+') ++i;
     for (; i < p; ++i) {
-        if (ECifra(v[i])) {
+        if (CifraDecimale(v[i])) {
             intere += v[i];
         } else if (v[i] != ' ') {
             return std::nullopt;
         }
     }
     std::string numero = intere + ".";
-    for (std::size_t j = p + 1; j < v.size() && ECifra(v[j]); ++j) numero += v[j];
+    for (std::size_t j = p + 1; j < v.size() && CifraDecimale(v[j]); ++j) numero += v[j];
     return Per(LeggiDecimale(numero), potenza);
 }
 
 // "470R": whole ohms, the R alone up to the ohm sign.
 Lettura OhmConR(const std::string& v, std::size_t r) {
     const std::string prima = v.substr(0, r);
-    const bool soloCifre = std::all_of(prima.begin(), prima.end(), [](char c) { return ECifra(c) || c == ' '; });
-    if (!soloCifre || std::none_of(prima.begin(), prima.end(), ECifra)) return Illeggibile();
+    const bool soloCifre = std::all_of(prima.begin(), prima.end(), [](char c) { return CifraDecimale(c) || c == ' '; });
+    if (!soloCifre || std::none_of(prima.begin(), prima.end(), CifraDecimale)) return Illeggibile();
     const std::string dopo = v.substr(r + 1, v.find('W', r + 1) - r - 1);
     if (dopo.find_first_not_of(' ') != std::string::npos) return Illeggibile();
     return LeggiDecimale(SenzaSimboli(prima));
@@ -133,7 +135,7 @@ Lettura LeggiDecimale(std::string_view t) {
     int intere = 0;
     bool punto = false;
     for (; i < t.size(); ++i) {
-        if (ECifra(t[i])) {
+        if (CifraDecimale(t[i])) {
             mantissa += t[i];
             if (!punto) ++intere;
         } else if (t[i] == '.' && !punto) {
@@ -149,7 +151,7 @@ Lettura LeggiDecimale(std::string_view t) {
         bool meno = false;
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) meno = t[i++] == '-';
         const std::size_t inizio = i;
-        for (; i < t.size() && ECifra(t[i]); ++i) {
+        for (; i < t.size() && CifraDecimale(t[i]); ++i) {
             if (esponente < 100000) esponente = esponente * 10 + (t[i] - '0');
         }
         if (i == inizio) return Illeggibile();
@@ -166,7 +168,6 @@ Lettura LeggiDecimale(std::string_view t) {
 }
 
 Lettura LeggiResistenza(std::string testo) {
-    if (LetturaNuova && SenzaSimboli(testo) == ",") return Illeggibile();
     const auto v = Virgola(std::move(testo));
     if (!v) return Illeggibile();
     // The prefixes by precedence, not by place; an R only before the ohm sign.
@@ -212,7 +213,7 @@ int LeggiCoefficiente(std::string testo) {
     std::size_t i = 0;
     bool meno = false;
     if (c[0] == '+' || c[0] == '-') meno = c[i++] == '-';
-    if (i == c.size() || !std::all_of(c.begin() + static_cast<std::ptrdiff_t>(i), c.end(), ECifra)) return 0;
+    if (i == c.size() || !std::all_of(c.begin() + static_cast<std::ptrdiff_t>(i), c.end(), CifraDecimale)) return 0;
     long n = 0;
     for (; i < c.size(); ++i) {
         n = n * 10 + (c[i] - '0');

@@ -9,9 +9,6 @@
 
 namespace tarvelo::test::oracolo {
 
-// A "+" before a letter code is read with the code; "," alone is unreadable.
-inline constexpr bool LetturaNuova = false;
-
 // An exact decimal number: its significant digits and the power of ten of
 // the first one. Zero has no digits.
 struct Numero {
