@@ -19,6 +19,7 @@ mkdir -p build/fuzz/corpus
 registro=build/fuzz/fuzz.log
 codice=0
 build/fuzz/tests/fuzz/tarvelo_engine_fuzzer -max_total_time="$secondi" -max_len=2048 -print_final_stats=1 \
+  -dict=tests/fuzz/engine.dict \
   -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/fuzz/corpus >"$registro" 2>&1 || codice=$?
 grep -E '^(Done|stat::|==|SUMMARY|after event|INFO: seed|artifact_prefix|Test unit written)' "$registro" || true
 exit "$codice"

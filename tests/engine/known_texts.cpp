@@ -80,15 +80,17 @@ std::string ConPrefisso(const Numero& n, bool virgola, const std::string& dopo) 
     return lettera == '\0' ? t + dopo + "W" : t + dopo + lettera;
 }
 
-std::string Rifiutato(const std::string& f, int quale) {
+std::string Rifiutato(const Numero& n, int quale) {
+    const std::string f = Fisso(n);
+    const bool punto = f.find('.') != std::string::npos;
     switch (quale) {
-        case 0: return ConVirgola(f) + (f.find('.') == std::string::npos ? ",0," : ",");
-        case 1: return f.find('.') == std::string::npos ? f + ".0,5" : f + ",5";
+        case 0: return ConVirgola(f) + (punto ? "," : ",0,");
+        case 1: return punto ? f + ",5" : f + ".0,5";
         case 2: return f + "M2K";
         case 3: return f + ".5.";
         case 4: return "--" + f;
         case 5: return f + "E";
-        case 6: return "E3";
+        case 6: return CodiceLettera(n) + ",0,";  // the letter code drops what follows: two commas still refuse
         default: return ",";
     }
 }
@@ -131,7 +133,7 @@ TestoNoto ValoreNoto(std::uint16_t numero, std::uint8_t decadeEForma) {
             if (intero && (decadeEForma & 0x80)) return {f + "R", letto};
             return {" " + f.substr(0, 1) + " " + f.substr(1) + ((decadeEForma & 0x80) ? "W7" : "%"), letto};
         }
-        default: return {Rifiutato(f, (decadeEForma & 0x07) ^ (decadeEForma >> 7)), {Lettura::Esito::Illeggibile, {}}};
+        default: return {Rifiutato(n, (decadeEForma & 0x07) ^ (decadeEForma >> 7)), {Lettura::Esito::Illeggibile, {}}};
     }
 }
 
