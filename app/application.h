@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The program's six windows, created in their order and kept to the end.
+// The program's windows, created in their order and kept to the end.
 #pragma once
 
 #include "aiuto.h"
 #include "fcodcol.h"
+#include "fsmd.h"
 #include "fstd.h"
 #include "gnulic.h"
 #include "resval.h"
@@ -12,7 +13,7 @@
 namespace tarvelo {
 
 // Members are built in the order they are declared: the main window first,
-// then the five secondary windows, hidden.
+// then the secondary windows, hidden.
 struct Applicazione {
     TMainForm MainForm;
     TAboutBox AboutBox;
@@ -20,8 +21,9 @@ struct Applicazione {
     THelpForm HelpForm;
     TCodCol CodCol;
     TGNULicFrm GNULicFrm;
+    TFrSMD FrSMD{MainForm};
 
-    Applicazione() { MainForm.ImpostaFinestre({&AboutBox, &FrStd, &HelpForm, &CodCol, &GNULicFrm}); }
+    Applicazione() { MainForm.ImpostaFinestre({&AboutBox, &FrStd, &HelpForm, &CodCol, &GNULicFrm, &FrSMD}); }
 };
 
 }  // namespace tarvelo

@@ -25,6 +25,8 @@ inline constexpr const char* CodiceAColori = "CodiceaColori2";
 inline constexpr const char* ValoriNormalizzati = "Valorinormalizzati1";
 inline constexpr std::array<const char*, 7> Serie{"SerieE3",   "SerieE6",    "SerieE12101", "SerieE2451",
                                                   "SerieE481", "SerieE9621", "Serie1"};
+inline constexpr const char* Strumenti = "Strumenti1";
+inline constexpr const char* CodiceSMD = "CodiceSMD1";
 inline constexpr const char* SoloStd = "SoloStd";
 inline constexpr const char* AutRic = "AutRic";
 inline constexpr const char* Aiuto = "Aiuto2";

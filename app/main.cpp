@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Start-up: the application, then the six windows in their order.
+// Start-up: the application, then the windows in their order.
 #include <QApplication>
 
 #include <cstdio>

@@ -86,6 +86,14 @@ void TMainForm::Invio(Edit edit) {
         Qt::TabFocusReason);
 }
 
+void TMainForm::MostraSulResistore(std::string_view valore, std::string_view tolleranza) {
+    Esegui(&Calcolatrice::MostraValore, valore, tolleranza);
+}
+
+std::string TMainForm::ValoreSulResistore() const {
+    return motore_->ValoreMostrato();
+}
+
 void TMainForm::AggiornaBande() {
     for (int i = 0; i < NumeroBande; ++i) {
         TShape* b = bande_[static_cast<std::size_t>(i)];

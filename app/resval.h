@@ -19,9 +19,11 @@
 #include "font_realiser.h"
 #include "main_form_layout.h"
 #include "qt_window_ops.h"
+#include "resistor_link.h"
 
 class QAction;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 
 namespace tarvelo {
@@ -39,9 +41,10 @@ struct FinestreSecondarie {
     FinestraSecondaria* HelpForm = nullptr;
     FinestraSecondaria* CodCol = nullptr;
     FinestraSecondaria* GNULicFrm = nullptr;
+    FinestraSecondaria* FrSMD = nullptr;
 };
 
-class TMainForm : public QMainWindow {
+class TMainForm : public QMainWindow, public CollegamentoResistore {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -55,6 +58,10 @@ public:
     // The controls in creation order, which is also their stacking order.
     [[nodiscard]] const std::array<QWidget*, NumeroControlli>& Controlli() const { return controlli_; }
 
+    // The SMD window's way to the drawn resistor, through the engine object.
+    void MostraSulResistore(std::string_view valore, std::string_view tolleranza) override;
+    [[nodiscard]] std::string ValoreSulResistore() const override;
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
@@ -62,6 +69,8 @@ protected:
 private:
     void CreaControlli();
     void CreaMenu();
+    // "Strumenti": the windows that work with the drawn resistor.
+    void CreaMenuStrumenti(QMenuBar* barra);
     void Collega();
     void FormCreate();
     void FormResize();

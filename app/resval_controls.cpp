@@ -149,6 +149,8 @@ void TMainForm::CreaMenu() {
         connect(Voce(valori, v.testo, nomi::Serie[i]), &QAction::triggered, this, [this, &v] { MostraSerie(v); });
     }
 
+    CreaMenuStrumenti(barra);
+
     QMenu* opzioni = barra->addMenu(QStringLiteral("&Opzioni"));
     // The check marks always show the engine's options.
     SoloStd = Voce(opzioni, "Mostra solo valori standard", nomi::SoloStd);
@@ -175,6 +177,14 @@ void TMainForm::CreaMenu() {
             [this] { MostraFinestra(secondarie_.AboutBox); });
     connect(Voce(aiuto, "GNU Public License", nomi::Licenza), &QAction::triggered, this,
             [this] { MostraFinestra(secondarie_.GNULicFrm); });
+}
+
+void TMainForm::CreaMenuStrumenti(QMenuBar* barra) {
+    QMenu* strumenti = barra->addMenu(QStringLiteral("S&trumenti"));
+    strumenti->setObjectName(QString::fromLatin1(nomi::Strumenti));
+    strumenti->menuAction()->setObjectName(QString::fromLatin1(nomi::Strumenti));
+    connect(Voce(strumenti, "Codice &SMD...", nomi::CodiceSMD), &QAction::triggered, this,
+            [this] { MostraFinestra(secondarie_.FrSMD); });
 }
 
 }  // namespace tarvelo

@@ -56,4 +56,14 @@ void Calcolatrice::AutRicClick() {
     s_.RicalcoloAuto = !s_.RicalcoloAuto;
 }
 
+void Calcolatrice::MostraValore(std::string_view valore, std::string_view tolleranza) {
+    w_.SetEditText(Edit::Value, valore);
+    w_.SetEditText(Edit::Toll, tolleranza);
+    ConvertiValore(s_, w_);
+}
+
+std::string Calcolatrice::ValoreMostrato() const {
+    return w_.GetEditText(Edit::Value);
+}
+
 }  // namespace tarvelo

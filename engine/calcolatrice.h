@@ -2,6 +2,9 @@
 // The engine as one object: the band state and one method per user event.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "band_state.h"
 #include "window_ops.h"
 
@@ -42,6 +45,12 @@ public:
     // The two options: each flips; "Mostra solo valori standard" also converts.
     void SoloStdClick();
     void AutRicClick();
+
+    // What a reference window asks of the drawn resistor: a value and a
+    // tolerance written into Value and Toll and converted as "Valore =>
+    // Colori" converts them, refusals and all; and the text Value shows.
+    void MostraValore(std::string_view valore, std::string_view tolleranza);
+    [[nodiscard]] std::string ValoreMostrato() const;
 
     [[nodiscard]] const BandState& Stato() const { return s_; }
 

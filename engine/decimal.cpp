@@ -69,6 +69,13 @@ std::int64_t Decimale::Mantissa() const {
     return m;
 }
 
+std::string Decimale::CifreSignificative() const {
+    if (zero_) return {};
+    std::string c(cifre_.begin(), cifre_.end());
+    c.erase(c.find_last_not_of('0') + 1);
+    return c;
+}
+
 std::string Decimale::Fisso(int decimali, int spostamento) const {
     constexpr int MaxDecimali = 40;
     decimali = std::clamp(decimali, 0, MaxDecimali);

@@ -29,6 +29,9 @@ public:
     // All fifteen significant digits as one whole number, 10^14 to 10^15 - 1
     // (0 for zero): the value is this times 10^(Decade() - 14).
     [[nodiscard]] std::int64_t Mantissa() const;
+    // Every significant digit, without the zeros at the end: "499" for 49 900
+    // and for 0.499, empty for zero.
+    [[nodiscard]] std::string CifreSignificative() const;
     // The value times 10^spostamento in fixed point with exactly `decimali`
     // decimals, halves rounded away from zero.
     [[nodiscard]] std::string Fisso(int decimali, int spostamento = 0) const;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <system_error>
 
 #include "band_paint.h"
@@ -197,8 +196,16 @@ std::string TogliSimboli(std::string testo) {
     return testo;
 }
 
+std::optional<double> LeggiTestoValore(std::string testo) {
+    const auto v = VirgolaDecimale(std::move(testo));
+    if (!v) return std::nullopt;
+    const auto valore = LeggiResistenza(*v);
+    if (!valore || !std::isfinite(*valore)) return std::nullopt;
+    return valore;
+}
+
 Letti LeggiValore(const WindowOps& w) {
-    const auto v = VirgolaDecimale(w.GetEditText(Edit::Value));
+    std::string v = w.GetEditText(Edit::Value);
     const auto t = VirgolaDecimale(TogliSimboli(w.GetEditText(Edit::Toll)));
     const std::string c = TogliSimboli(w.GetEditText(Edit::CoeffT));
 
@@ -210,14 +217,12 @@ Letti LeggiValore(const WindowOps& w) {
     }
     if (!c.empty()) r.coefficiente = LeggiIntero(c).value_or(std::int16_t{0});
 
-    // Not read is not finite either.
-    const double valore = v ? LeggiResistenza(*v).value_or(std::numeric_limits<double>::quiet_NaN())
-                            : std::numeric_limits<double>::quiet_NaN();
-    if (!std::isfinite(valore)) {
+    const auto valore = LeggiTestoValore(std::move(v));
+    if (!valore) {
         r.stato = 1;
         return r;
     }
-    r.valore = valore;
+    r.valore = *valore;
     return r;
 }
 

@@ -30,6 +30,10 @@ std::string TogliSimboli(std::string testo);
 // with both, with two commas, or with a comma and no digit, reads as nothing.
 std::optional<std::string> VirgolaDecimale(std::string testo);
 
+// A Value text as LeggiValore reads it, its letters already in capitals:
+// nothing for a text that is not read or a number that is not finite.
+std::optional<double> LeggiTestoValore(std::string testo);
+
 struct Letti {
     std::int16_t stato;         // 0 when the value text was read as a number
     double valore;              // ohms

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Builds the engine fuzzer, replays every seed as a test, then fuzzes for a
-# given time (60 seconds unless told) from the seeds; new inputs go to
-# build/fuzz/corpus, any crash to build/fuzz/crash-*.
+# Builds the engine fuzzer and the SMD code fuzzer, replays every seed as a
+# test, then fuzzes for a given time (60 seconds unless told) from the seeds,
+# three quarters of it on the engine's events and the rest on the SMD codes;
+# new inputs go to build/fuzz/corpus and build/fuzz/smd_corpus, any crash to
+# build/fuzz/crash-* and build/fuzz/smd-crash-*.
 #
 #   scripts/fuzz.sh [SECONDS]
 set -euo pipefail
@@ -13,13 +15,21 @@ secondi=${1:-60}
 . scripts/build_dir.sh
 cartella_scrivibile build/fuzz
 passo "configuring the fuzzer" cmake --preset fuzz -DTARVELO_WERROR=ON
-passo "building the fuzzer" cmake --build --preset fuzz -j "$(nproc)" --target tarvelo_engine_fuzzer
+passo "building the fuzzer" cmake --build --preset fuzz -j "$(nproc)" --target tarvelo_engine_fuzzer tarvelo_smd_fuzzer
 ctest --preset fuzz -L fuzz
-mkdir -p build/fuzz/corpus
-registro=build/fuzz/fuzz.log
+mkdir -p build/fuzz/corpus build/fuzz/smd_corpus
+smd=$((secondi / 4 > 0 ? secondi / 4 : 1))
 codice=0
-build/fuzz/tests/fuzz/tarvelo_engine_fuzzer -max_total_time="$secondi" -max_len=2048 -print_final_stats=1 \
-  -dict=tests/fuzz/engine.dict \
-  -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/fuzz/corpus >"$registro" 2>&1 || codice=$?
-grep -E '^(Done|stat::|==|SUMMARY|after event|INFO: seed|artifact_prefix|Test unit written)' "$registro" || true
+# fuzza NAME SECONDS MAX_LEN ARTIFACT_PREFIX CORPUS...
+fuzza() {
+  local nome=$1 tempo=$2 lunghezza=$3 prefisso=$4 esito=0
+  shift 4
+  local registro="build/fuzz/$nome.log"
+  "build/fuzz/tests/fuzz/$nome" -max_total_time="$tempo" -max_len="$lunghezza" -print_final_stats=1 \
+    -artifact_prefix="$prefisso" "$@" >"$registro" 2>&1 || esito=$?
+  grep -E '^(Done|stat::|==|SUMMARY|after event|for the text|INFO: seed|artifact_prefix|Test unit written)' "$registro" || true
+  [ "$esito" -eq 0 ] || codice=$esito
+}
+fuzza tarvelo_engine_fuzzer $((secondi - smd)) 2048 build/fuzz/ -dict=tests/fuzz/engine.dict build/fuzz/corpus tests/fuzz/corpus
+fuzza tarvelo_smd_fuzzer "$smd" 64 build/fuzz/smd- build/fuzz/smd_corpus tests/fuzz/smd_corpus
 exit "$codice"

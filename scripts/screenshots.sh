@@ -46,4 +46,6 @@ fotografa_finestra series_e12.png '^Serie E12$' alt+s v Down Down Return
 fotografa_finestra help.png '^Come usare Tarvelo$' alt+a Return
 fotografa_finestra about.png '^Informazioni su Tarvelo$' alt+a Down Return
 fotografa_finestra licence.png '^GNU General Public License$' alt+a Down Down Return
+# A code read, then a value written in the three kinds.
+fotografa_finestra smd_code.png '^Codice SMD$' alt+t s 4 9 9 2 Return Tab Tab Tab 4 9 period 9 k Return
 rm -rf "$XDG_RUNTIME_DIR"

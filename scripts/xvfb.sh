@@ -38,6 +38,23 @@ fallisci() {
   exit 1
 }
 
+# Starts the program as APP_PID and waits for its main window: its id in
+# finestra, where it stands and its size in X, Y, WIDTH and HEIGHT.
+avvia_tarvelo() {  # avvia_tarvelo PROGRAM
+  "$1" &
+  APP_PID=$!
+  finestra=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcolatrice per Codice a Colori$' | head -n1)
+  [ -n "$finestra" ] || fallisci "the main window did not appear"
+  eval "$(xdotool getwindowgeometry --shell "$finestra")"
+}
+
+# Fails if a message box of the program is open.
+nessun_messaggio() {  # nessun_messaggio WHEN
+  if xdotool search --onlyvisible --name '^Errore!$' >/dev/null 2>&1; then
+    fallisci "a message box opened $1"
+  fi
+}
+
 # Waits for the program started as APP_PID to end, and fails unless it ends
 # with exit code 0.
 attendi_fine() {  # attendi_fine WHAT

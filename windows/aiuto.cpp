@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The help window: one page for each command, in eight tabs.
+// The help window: one page for each command and menu, in rows of four tabs.
 #include "aiuto.h"
 
 #include <QFile>
@@ -23,13 +23,14 @@ struct Pagina {
     bool grassetto;     // "System" bold, or the window's own font
 };
 
-constexpr std::array<Pagina, 8> Pagine{{
+constexpr std::array<Pagina, 9> Pagine{{
     {"Colori => Valore", "Memo1", ":/aiuto/colori_valore.txt", true},
     {"Valore => Colori", "Memo2", ":/aiuto/valore_colori.txt", true},
     {"Valore Precedente", "Memo10", ":/aiuto/valore_precedente.txt", false},
     {"Valore Successivo", "Memo3", ":/aiuto/valore_successivo.txt", true},
     {"File", "Memo7", ":/aiuto/file.txt", false},
     {"Standard", "Memo9", ":/aiuto/standard.txt", false},
+    {"Strumenti", "Memo11", ":/aiuto/strumenti.txt", false},
     {"Opzioni", "Memo4", ":/aiuto/opzioni.txt", true},
     {"Aiuto", "Memo6", ":/aiuto/aiuto.txt", false},
 }};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The help window: one page for each command, in eight tabs.
+// The help window: one page for each command and menu, in rows of four tabs.
 #pragma once
 
 #include "secondary_window.h"

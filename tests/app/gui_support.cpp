@@ -82,7 +82,7 @@ QImage DipingiClient(const TMainForm& f, QSize client) {
     return immagine;
 }
 
-void Digita(TEdit* e, const QString& testo) {
+void Digita(QLineEdit* e, const QString& testo) {
     e->setFocus(Qt::MouseFocusReason);
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);

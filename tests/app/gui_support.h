@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -62,7 +63,7 @@ QColor ColoreAlCentro(QWidget* w);
 QImage DipingiClient(const TMainForm& f, QSize client);
 // Replaces an edit's text by typing, as a user would, with the focus in it;
 // any character, not only ASCII.
-void Digita(TEdit* e, const QString& testo);
+void Digita(QLineEdit* e, const QString& testo);
 
 // Offscreen unless the caller chose a platform.
 void PiattaformaPredefinita();

@@ -21,7 +21,7 @@ private Q_SLOTS:
         QStringList titoli;
         for (int i = 0; i < n->NumeroPagine(); ++i) titoli << n->Titolo(i);
         QCOMPARE(titoli, (QStringList{"Colori => Valore", "Valore => Colori", "Valore Precedente", "Valore Successivo",
-                                      "File", "Standard", "Opzioni", "Aiuto"}));
+                                      "File", "Standard", "Strumenti", "Opzioni", "Aiuto"}));
         QVERIFY(QTest::qWaitForWindowExposed(&app->HelpForm));
         const int opzioni = static_cast<int>(titoli.indexOf("Opzioni"));
         const QPoint dove = n->RettangoloScheda(opzioni).center();
@@ -136,7 +136,8 @@ private Q_SLOTS:
                 if (i->state().selected) scelte << i->text(QAccessible::Name);
             }
         }
-        QCOMPARE(schede.size(), 8);
+        QCOMPARE(schede.size(), n->NumeroPagine());
+        QCOMPARE(schede.size(), 9);
         for (int p = 0; p < n->NumeroPagine(); ++p) QVERIFY(schede.contains(n->Titolo(p)));
         QCOMPARE(scelte, QStringList{"File"});
         // Pressing a tab opens its page.
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(n->Titolo(n->Pagina()), prima->text(QAccessible::Name));
         QVERIFY(prima->state().selected);
         // Each page is named after its tab.
-        QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(6))->text(QAccessible::Name), QStringLiteral("Opzioni"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(n->Contenuto(7))->text(QAccessible::Name), QStringLiteral("Opzioni"));
     }
 
     void f1OpensTheHelp() {

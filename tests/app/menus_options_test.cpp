@@ -24,6 +24,8 @@ private Q_SLOTS:
             {"SerieE481", "Serie E48 (2%)"},
             {"SerieE9621", "Serie E96 (1%)"},
             {"Serie1", "Serie E192 (0.5%)"},
+            {"Strumenti1", "S&trumenti"},
+            {"CodiceSMD1", "Codice &SMD..."},
             {"SoloStd", "Mostra solo valori standard"},
             {"AutRic", "Ricalcolo automatico del valore"},
             {"Aiuto2", "&Aiuto"},
@@ -37,7 +39,7 @@ private Q_SLOTS:
         }
         QStringList barra;
         for (QAction* a : f->menuBar()->actions()) barra << a->text();
-        QCOMPARE(barra, (QStringList{"&File", "&Standard", "&Opzioni", "&Aiuto"}));
+        QCOMPARE(barra, (QStringList{"&File", "&Standard", "S&trumenti", "&Opzioni", "&Aiuto"}));
         QVERIFY(Azione(nomi::SoloStd)->isChecked());
         QVERIFY(!Azione(nomi::AutRic)->isChecked());
     }

@@ -228,7 +228,7 @@ private Q_SLOTS:
         Scegli("Aiuto2");
         Scegli("GNUPublicLicense1");
         QList<QPlainTextEdit*> memo = app->HelpForm.findChildren<QPlainTextEdit*>();
-        QCOMPARE(memo.size(), 8);
+        QCOMPARE(memo.size(), 9);
         memo << app->GNULicFrm.Testo();
         for (QPlainTextEdit* m : memo) {
             QVERIFY(m->isReadOnly());

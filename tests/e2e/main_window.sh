@@ -9,11 +9,7 @@ cartella=${2:-.}
 . "$(dirname "$0")/../../scripts/xvfb.sh"
 
 avvia_xvfb 1024x768
-"$programma" &
-APP_PID=$!
-finestra=$(timeout 30 xdotool search --sync --onlyvisible --name '^Calcolatrice per Codice a Colori$' | head -n1)
-[ -n "$finestra" ] || fallisci "the main window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$finestra")"
+avvia_tarvelo "$programma"
 # On a 1024 x 768 screen the window opens 819 x 474, centred.
 [ "$WIDTH" = 819 ] && [ "$HEIGHT" = 474 ] || fallisci "window size ${WIDTH}x${HEIGHT}, expected 819x474"
 sleep 0.5
@@ -67,11 +63,6 @@ xdotool key Down Return
 sleep 0.2
 xdotool key Tab Tab Tab Tab ctrl+a a b c
 sleep 0.2
-nessun_messaggio() {
-  if xdotool search --onlyvisible --name '^Errore!$' >/dev/null 2>&1; then
-    fallisci "a message box opened $1"
-  fi
-}
 xdotool key --clearmodifiers alt+o
 sleep 0.4
 nessun_messaggio "when the menu took the focus"
