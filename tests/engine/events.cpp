@@ -28,6 +28,7 @@ void Applica(Calcolo& m, const Evento& e) {
             c.EditExit(e.edit);  // the window then moves the focus on
             break;
         case TipoEvento::Uscita: c.EditExit(e.edit); break;
+        case TipoEvento::Combinazioni: break;  // the main window does not take part
     }
 }
 
@@ -69,6 +70,15 @@ std::vector<Evento> LeggiEventi(std::span<const std::uint8_t> dati) {
                     TestoNoto t = ValoreNoto(numero, dati[i + 2]);
                     eventi.push_back({TipoEvento::TestoValue, std::move(t.testo), {}, {}, {}, t.lettura});
                     i += 3;
+                }
+                break;
+            case 'k':
+                if (i + 4 <= dati.size()) {
+                    const auto numero = static_cast<std::uint16_t>(dati[i] << 8 | dati[i + 1]);
+                    // The number in plain form: the search reads its target as Value is read.
+                    const TestoNoto t = ValoreNoto(numero, static_cast<std::uint8_t>(dati[i + 2] & 0x0F));
+                    eventi.push_back({TipoEvento::Combinazioni, t.testo, {}, {}, {}, t.lettura, dati[i + 3]});
+                    i += 4;
                 }
                 break;
             case 'o':

@@ -31,6 +31,7 @@ enum class TipoEvento : std::uint8_t {
     RicalcoloAuto,  // the menu option: flips only
     Uscita,         // the focus leaves an edit
     Invio,          // Enter in an edit: converts, then the focus leaves it
+    Combinazioni,   // the combinations' search for a known target, beside the main window
 };
 
 struct Evento {
@@ -39,7 +40,8 @@ struct Evento {
     Band banda = Band::Banda1;
     MouseButton tasto = MouseButton::Left;
     Edit edit = Edit::Value;                              // which edit is left, or gets Enter
-    std::optional<oracolo::Lettura> noto = std::nullopt;  // a Value text made from this
+    std::optional<oracolo::Lettura> noto = std::nullopt;  // a Value text made from this, or the target
+    std::uint8_t parametri = 0;                           // of the combinations' search
 };
 
 // Runs one event through the engine object's method for it, the one the main
@@ -51,7 +53,8 @@ void Applica(Calcolo& m, const Evento& e);
 // with the left, right or middle button; A B P N D U d u S R X E are the other
 // events in the order of TipoEvento; "n" and three bytes types a Value text
 // made from a known number, "o" and a byte a tolerance in one of its forms
-// (see known_texts.h). Anything else is skipped.
+// (see known_texts.h), "k" and four bytes a search for combinations near a
+// known number. Anything else is skipped.
 std::vector<Evento> LeggiEventi(std::span<const std::uint8_t> dati);
 std::vector<Evento> LeggiEventi(std::string_view testo);
 

@@ -10,6 +10,7 @@
 #include "invariants.h"
 #include "known_texts.h"
 #include "numeric_checks.h"
+#include "tool_checks.h"
 
 namespace tarvelo::test {
 namespace {
@@ -77,6 +78,7 @@ TEST(RandomEvents, KeepIndexesInRangeAndLooksInStep) {
         Applica(m, e);
         std::string errore = inv.Verifica(m);
         if (errore.empty()) errore = numeri.Dopo(m);
+        if (errore.empty() && e.noto && e.noto->Letto()) errore = ControllaSMD(e.noto->numero);
         ASSERT_EQ(errore, "") << "after event " << i;
         m.w.messages.clear();
         m.w.details.clear();

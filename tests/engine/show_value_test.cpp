@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Coefficiente di temperatura non valido!"}},
         // Below what the four-band code shows: the main window's refusal.
         CasoMostra{"BelowTheColourCode", "", "R05", "", "5%", "scuro nero oro - oro -", {"Valore non valido!"}},
-        // Below 1 ohm at 1% the five-band code starts at 1 ohm, as for a typed value.
-        CasoMostra{"RaisedToOneOhm", "", "R470", "1.00 W", "1%", "marrone nero nero argento marrone -", {}}),
+        // Below 1 ohm at 1% the five-band code has nothing to show, as for a typed value.
+        CasoMostra{"BelowTheFiveBandCode", "", "R470", "", "1%", "scuro nero oro - marrone -", {"Valore non valido!"}}),
     NomeDelCaso{});
 
 }  // namespace
