@@ -16,7 +16,7 @@ cd "$(dirname "$0")/.."
 . scripts/build_dir.sh
 scripts/deps.sh "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 secondi=${1:-60}
-jobs=$(nproc)
+jobs=$(($(nproc) < 6 ? $(nproc) : 6))
 radice=$PWD/build/mutants
 albero=$radice/tree
 cartella_scrivibile build/mutants
@@ -28,7 +28,7 @@ mutanti=(
   "comma not read in Toll|reading|fuzz|engine/value_text.cpp|s/const auto t = VirgolaDecimale(TogliSimboli(w.GetEditText(Edit::Toll)));/const auto t = std::optional<std::string>(TogliSimboli(w.GetEditText(Edit::Toll)));/"
   "two commas read in Value|reading|fuzz|engine/value_text.cpp|s/if (virgole > 1 || testo.find/if (virgole > 2 || testo.find/"
   "highest value named too low|refusals|fuzz|engine/refusals.cpp|s/serie.back() \* PotenzaDiDieci(8)/serie.back() * PotenzaDiDieci(7)/"
-  "five-band code below 1 ohm|refusals|fuzz|engine/value_to_colours.cpp|s/const int minima = tolleranza >= SogliaQuattroBande ? -1 : 0;/const int minima = -1;/"
+  "too small said as too high|refusals|fuzz|engine/value_to_colours.cpp|s/Rifiuta(w, Minore(standard, 1.0) ? Rifiuto::TroppoPiccolo/Rifiuta(w, Minore(standard, 0.1) ? Rifiuto::TroppoPiccolo/"
   "colour names shifted by one|tables|fuzz|engine/band_description.h|s/\"nero\", \"marrone\", \"rosso\", \"arancione\", \"giallo\", \"verde\", \"blu\", \"viola\", \"grigio\", \"bianco\", \"argento\", \"oro\",/\"oro\", \"nero\", \"marrone\", \"rosso\", \"arancione\", \"giallo\", \"verde\", \"blu\", \"viola\", \"grigio\", \"bianco\", \"argento\",/"
   "15 and 25 ppm colours swapped|tables|fuzz|engine/colour_tables.h|s/0x00000000, 0x00000080, 0x000000FF, 0x000099FF, 0x0000FFFF, 0x00FF0000,/0x00000000, 0x00000080, 0x000000FF, 0x0000FFFF, 0x000099FF, 0x00FF0000,/"
   "a series entry changed|tables|fuzz|engine/series.cpp|s/330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 910/330, 360, 390, 430, 470, 510, 560, 620, 680, 750, 820, 900/"
@@ -42,6 +42,10 @@ mutanti=(
   "arrows from the remembered place|spins|fuzz|engine/stepping.cpp|s/const int da = mostrato >= 0 ? mostrato : ricordato;/const int da = mostrato >= 0 ? ricordato : ricordato;/"
   "coefficient arrow keeps 5%|spins|fuzz|engine/stepping.cpp|s/constexpr double TollMassima = 2.0;/constexpr double TollMassima = 5.0;/"
   "band digit read off by one|colours to value|fuzz|engine/colours_to_value.cpp|s/(10 \* Vb(s.IdxBanda1) + Vb(s.IdxBanda2))/(10 * Vb(s.IdxBanda1) + Vb(static_cast<std::int16_t>((s.IdxBanda2 + 1) % 10)))/"
+  "three-digit SMD code a decade off|SMD codes|fuzz|engine/smd_code.cpp|s/const int esponente = c.back() - '0';/const int esponente = c.back() - '0' + 1;/"
+  "EIA-96 alternative letter wrong|SMD codes|fuzz|engine/smd_code.cpp|s/{'Y', 'R', -2},/{'Y', 'S', -2},/"
+  "formula with the wrong sign|combinations|fuzz|engine/network.cpp|s/n.testo += l == Legame::Serie ? PiuSerie : PiuParallelo;/n.testo += l == Legame::Serie ? PiuParallelo : PiuSerie;/"
+  "parallel partner missed|combinations|fuzz|engine/combination_search.cpp|s/return x > t ? x \* t \/ (x - t) : InfinitoDoppio;/return x > t ? x * t \/ (x + t) : InfinitoDoppio;/"
   "Value typing limit one too long|typing limits|gui|app/main_form_layout.h|s/{{{9, true, true}/{{{10, true, true}/"
 )
 
