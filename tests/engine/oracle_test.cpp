@@ -8,6 +8,7 @@
 #include "known_texts.h"
 #include "numeric_checks.h"
 #include "oracle.h"
+#include "tool_checks.h"
 
 namespace tarvelo::test {
 namespace {
@@ -24,6 +25,24 @@ TEST(Oracolo, ReadsEveryMadeTextAsTheNumberItWasMadeFrom) {
                 ASSERT_EQ(Scrivi(l.numero), Scrivi(t.lettura.numero)) << t.testo;
             }
         }
+    }
+}
+
+// Every number the fuzzer and the soak make, in every decade they use.
+TEST(ControlliStrumenti, AgreeWithTheSmdCodesOnEveryKnownNumber) {
+    for (unsigned numero = 0; numero < 1024; ++numero) {
+        for (unsigned decade = 0; decade < 16; ++decade) {
+            const TestoNoto t = ValoreNoto(static_cast<std::uint16_t>(numero), static_cast<std::uint8_t>(decade));
+            ASSERT_EQ(ControllaSMD(t.lettura.numero), "");
+        }
+    }
+}
+
+TEST(ControlliStrumenti, AgreeWithTheCombinationsForEverySearchTheyAskFor) {
+    for (unsigned parametri = 0; parametri < 256; ++parametri) {
+        const TestoNoto t =
+            ValoreNoto(static_cast<std::uint16_t>(parametri * 7), static_cast<std::uint8_t>(parametri % 16));
+        ASSERT_EQ(ControllaCombinazioni(t.lettura.numero, static_cast<std::uint8_t>(parametri)), "");
     }
 }
 
