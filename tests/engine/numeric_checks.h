@@ -3,7 +3,6 @@
 // reading, tables and series say it must show; never with the engine's routines.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>

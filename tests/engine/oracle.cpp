@@ -83,12 +83,18 @@ std::optional<std::string> TestoCoeff(int banda6, const std::string& prima) {
     return prima;
 }
 
-// The value drawn, with its texts, after a step or spin that found it.
-Previsione Disegnato(const Schermo& prima, const Standard& v, int idxToll, int ppm) {
+// A prediction that no message is shown, and nothing else yet.
+Previsione Zitta() {
     Previsione p;
     p.nota = true;
-    p.disegnato = true;
     p.messaggi.emplace();
+    return p;
+}
+
+// The value drawn, with its texts, after a step or spin that found it.
+Previsione Disegnato(const Schermo& prima, const Standard& v, int idxToll, int ppm) {
+    Previsione p = Zitta();
+    p.disegnato = true;
     const bool tre = CinqueBande(idxToll);
     const auto b = BandeDi(v, tre);
     const int b6 = Banda6(tre, ppm);
@@ -117,6 +123,22 @@ std::optional<Standard> AlPosto(const Numero& v, int idxToll, int posto) {
     return s;
 }
 
+// A step from a shown value that is the member at the remembered place lands
+// on its neighbour in the list of the range, past the ends too; from any other
+// value only on some member of the series.
+Previsione Vicina(const Schermo& prima, const Numero& v, int idx, int ppm, bool avanti) {
+    if (const auto qui = AlPosto(v, idx, prima.s.IdxSerie)) {
+        const auto gamma = Gamma(idx);
+        if (const auto i = InGamma(gamma, *qui)) {
+            return Disegnato(prima, gamma[(*i + (avanti ? 1 : gamma.size() - 1)) % gamma.size()], idx, ppm);
+        }
+    }
+    Previsione p = Zitta();
+    p.testi[1] = S(Tolleranze[static_cast<std::size_t>(idx)].testo);
+    p.serieMembro = idx;
+    return p;
+}
+
 Previsione Ignota() {
     return {};
 }
@@ -126,9 +148,7 @@ Previsione Ignota() {
 // show, only the spin's own text is written; otherwise the code is drawn.
 Previsione Passo(const Schermo& prima, const std::optional<Standard>& std, int idxToll, std::size_t edit,
                  const std::string& testo, int ppm) {
-    Previsione p;
-    p.nota = true;
-    p.messaggi.emplace();
+    Previsione p = Zitta();
     if (std && idxToll >= 0 && CinqueBande(idxToll) && std->decade < 0) {
         p.messaggi->push_back({S(ValoreNonValido), TroppoPiccolo(idxToll)});
         p.invariato = true;
@@ -264,9 +284,7 @@ Previsione Converti(const Schermo& prima, const std::optional<Lettura>& valoreNo
     const bool cinque = Confronta(t.numero, Numero::Di(SogliaCinqueBande, -2)) < 0;
     const BandState& s = prima.s;
 
-    Previsione p;
-    p.nota = true;
-    p.messaggi.emplace();
+    Previsione p = Zitta();
     // A refusal leaves the bands; the coefficient's lookup has run by then.
     const auto rifiuto = [&] {
         p.bande = {s.IdxBanda1, s.IdxBanda2, s.IdxBanda3, s.IdxBanda4, s.IdxBanda5, IndiceCoefficiente(ppm)};
@@ -336,9 +354,7 @@ Previsione Successivo(const Schermo& prima) {
     const Lettura v = LeggiResistenza(prima.testi[0]);
     const Lettura t = LeggiTolleranza(prima.testi[1]);
     if (!v.Noto() || !t.Noto()) return Ignota();
-    Previsione p;
-    p.nota = true;
-    p.messaggi.emplace();
+    Previsione p = Zitta();
     // No decade to step in: nothing happens.
     if (!v.Letto() || v.numero.Zero() || v.numero.negativo) {
         p.invariato = true;
@@ -346,23 +362,14 @@ Previsione Successivo(const Schermo& prima) {
     }
     const int idx = IndiceTolleranza(t.numero);
     if (idx < 0) return p;
-    const int ppm = LeggiCoefficiente(prima.testi[2]);
-    if (const auto qui = AlPosto(v.numero, idx, prima.s.IdxSerie)) {
-        const auto gamma = Gamma(idx);
-        if (const auto i = InGamma(gamma, *qui)) return Disegnato(prima, gamma[(*i + 1) % gamma.size()], idx, ppm);
-    }
-    p.testi[1] = S(Tolleranze[static_cast<std::size_t>(idx)].testo);
-    p.serieMembro = idx;
-    return p;
+    return Vicina(prima, v.numero, idx, LeggiCoefficiente(prima.testi[2]), true);
 }
 
 Previsione Precedente(const Schermo& prima) {
     const Lettura v = LeggiResistenza(prima.testi[0]);
     const Lettura t = LeggiTolleranza(prima.testi[1]);
     if (!v.Noto() || !t.Noto()) return Ignota();
-    Previsione p;
-    p.nota = true;
-    p.messaggi.emplace();
+    Previsione p = Zitta();
     const int idx = IndiceTolleranza(t.numero);
     if (idx < 0) return p;
     const int ppm = LeggiCoefficiente(prima.testi[2]);
@@ -377,15 +384,7 @@ Previsione Precedente(const Schermo& prima) {
         const Standard in{serie[static_cast<std::size_t>(posto)], posto == n - 1 ? 8 : 9, posto};
         return Disegnato(prima, in, idx, ppm);
     }
-    if (const auto qui = AlPosto(v.numero, idx, prima.s.IdxSerie)) {
-        const auto gamma = Gamma(idx);
-        if (const auto i = InGamma(gamma, *qui)) {
-            return Disegnato(prima, gamma[(*i + gamma.size() - 1) % gamma.size()], idx, ppm);
-        }
-    }
-    p.testi[1] = S(Tolleranze[static_cast<std::size_t>(idx)].testo);
-    p.serieMembro = idx;
-    return p;
+    return Vicina(prima, v.numero, idx, ppm, false);
 }
 
 Previsione PassoToll(const Schermo& prima, bool giu) {
