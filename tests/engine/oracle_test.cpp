@@ -8,6 +8,7 @@
 #include "known_texts.h"
 #include "numeric_checks.h"
 #include "oracle.h"
+#include "oracle_tables.h"
 #include "tool_checks.h"
 
 namespace tarvelo::test {
@@ -107,6 +108,33 @@ TEST(Oracolo, NamesEachBandAsItsIndexSays) {
     s.IdxBanda6 = 4;
     EXPECT_EQ(Descrizioni(s)[3], "grigio — ×100000000");
     EXPECT_EQ(Descrizioni(s)[5], "giallo — 25 ppm");
+}
+
+// The limit a refusal names is the one enforced: that value converts, the
+// standard value past it is refused with that reason.
+TEST(ControlliNumerici, FindTheLimitsNamedEnforced) {
+    for (int idx = 0; idx < 10; ++idx) {
+        const auto gamma = Gamma(idx);
+        const bool tre = idx >= 2 && idx <= 7;
+        const Standard piuAlto{gamma.back().mantissa, 10, gamma.back().posto};
+        const Standard oltre{100, 11, 0};
+        const Standard piuBasso{100, tre ? 0 : -1, 0};
+        const Standard sotto{gamma.back().mantissa, tre ? -1 : -2, gamma.back().posto};
+        for (const auto& [valore, rifiutato] :
+             {std::pair{piuAlto, false}, std::pair{oltre, true}, std::pair{piuBasso, false}, std::pair{sotto, true}}) {
+            Calcolo m;
+            Esegui(m, "v" + Fisso(Numero::Di(static_cast<unsigned>(valore.mantissa), valore.decade - 2)) + "\nt" +
+                          std::string(Tolleranze[static_cast<std::size_t>(idx)].testo) + "\nB");
+            EXPECT_EQ(m.w.messages.size(), rifiutato ? 1u : 0u) << idx << " " << Formatta(valore, tre);
+            if (rifiutato && !m.w.details.empty()) {
+                const Standard limite = valore.decade > 0 ? piuAlto : piuBasso;
+                std::string nome = Formatta(limite, tre);
+                nome = nome.substr(nome.find_first_not_of(' '));
+                nome.replace(nome.size() - 1, 1, "\xCE\xA9");
+                EXPECT_NE(m.w.details[0].find(nome), std::string::npos) << m.w.details[0] << " / " << nome;
+            }
+        }
+    }
 }
 
 // A step from a value text that does not read as a number: the next step
