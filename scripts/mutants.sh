@@ -45,7 +45,7 @@ mutanti=(
   "three-digit SMD code a decade off|SMD codes|fuzz|engine/smd_code.cpp|s/const int esponente = c.back() - '0';/const int esponente = c.back() - '0' + 1;/"
   "EIA-96 alternative letter wrong|SMD codes|fuzz|engine/smd_code.cpp|s/{'Y', 'R', -2},/{'Y', 'S', -2},/"
   "formula with the wrong sign|combinations|fuzz|engine/network.cpp|s/n.testo += l == Legame::Serie ? PiuSerie : PiuParallelo;/n.testo += l == Legame::Serie ? PiuParallelo : PiuSerie;/"
-  "scan stops on the wrong side|combinations|fuzz|engine/combination_search.cpp|0,/if (d > 0) break;/s//if (d < 0) break;/"
+  "one part fewer than asked|combinations|fuzz|engine/combinations.cpp|s/p.maxParti = std::clamp(r.parti, 1, 4);/p.maxParti = std::clamp(r.parti - 1, 1, 4);/"
   "Value typing limit one too long|typing limits|gui|app/main_form_layout.h|s/{{{9, true, true}/{{{10, true, true}/"
 )
 
