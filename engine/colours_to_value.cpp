@@ -40,7 +40,7 @@ void ColoriAValore(BandState& s, WindowOps& w) {
         const std::int16_t c =
             CoefficienteDisegnato(s.IdxBanda6) ? NumeriCoeffT()[static_cast<std::size_t>(s.IdxBanda6)] : std::int16_t{-1};
         const auto vicino = CercaValoreStd(codice, s.IdxBanda5);
-        const Cifre cifreVicino = vicino ? CifreDelValore(vicino->valore) : Cifre{};
+        const CifreCodice cifreVicino = vicino ? CifreDelValore(vicino->valore) : CifreCodice{};
         if (vicino && Mostrabile(cifreVicino, t)) {
             v = AdottaValoreStd(s, w, t, *vicino);
             ValoreAColori(s, w, cifreVicino, t, c);

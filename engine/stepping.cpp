@@ -59,7 +59,7 @@ void PassoToll(BandState& s, WindowOps& w, int passo) {
     // Nothing to snap (no value above zero), or a value the code cannot show:
     // Value and the bands stay as they are.
     if (!vicino) return;
-    const Cifre cifre = CifreDelValore(vicino->valore);
+    const CifreCodice cifre = CifreDelValore(vicino->valore);
     if (!Mostrabile(cifre, tolleranza)) return;
     // What ValoreStdVicino would find again.
     const double v = AdottaValoreStd(s, w, tolleranza, *vicino);
@@ -89,7 +89,7 @@ void PassoCoeffT(BandState& s, WindowOps& w, int passo) {
     // 2% or less but none of the ten, no value above zero, or a value the
     // code cannot show: nothing to snap to.
     if (!vicino) return;
-    const Cifre cifre = CifreDelValore(vicino->valore);
+    const CifreCodice cifre = CifreDelValore(vicino->valore);
     if (!Mostrabile(cifre, tolleranza)) return;
     if (l.tolleranza > TollMassima) {
         s.IdxToll = 2;
@@ -144,7 +144,7 @@ void BPrevValClick(BandState& s, WindowOps& w) {
         return r;
     };
     v = passo(DecadeDelPasso(v));
-    Cifre cifre = CifreDelValore(v);
+    CifreCodice cifre = CifreDelValore(v);
     if (!Mostrabile(cifre, l.tolleranza)) {
         // Below the lowest value (a wrap from just above it) or above what the
         // code can show: the highest value of the range.

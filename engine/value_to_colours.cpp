@@ -40,8 +40,8 @@ void Rifiuta(WindowOps& w, std::optional<Rifiuto> valore, double tollLetta, bool
 
 }  // namespace
 
-Cifre CifreDelValore(double valore) {
-    Cifre c;
+CifreCodice CifreDelValore(double valore) {
+    CifreCodice c;
     const Decimale d(valore);
     if (d.Zero() || d.Negativo() || d.Decade() > 20) return c;
     const std::string testo = d.Fisso(2, 2);
@@ -60,7 +60,7 @@ Cifre CifreDelValore(double valore) {
     return c;
 }
 
-bool Mostrabile(const Cifre& c, double tolleranza) {
+bool Mostrabile(const CifreCodice& c, double tolleranza) {
     if (!c.valide) return false;
     const int minima = tolleranza >= SogliaQuattroBande ? -1 : 0;
     return c.decade >= minima && c.decade <= 10;
@@ -78,7 +78,7 @@ bool ValoreAColori(BandState& s, WindowOps& w, double valore, double tolleranza,
     return ValoreAColori(s, w, CifreDelValore(valore), tolleranza, coefficiente);
 }
 
-bool ValoreAColori(BandState& s, WindowOps& w, const Cifre& c, double tolleranza, std::int16_t coefficiente) {
+bool ValoreAColori(BandState& s, WindowOps& w, const CifreCodice& c, double tolleranza, std::int16_t coefficiente) {
     if (!Mostrabile(c, tolleranza)) return false;
     const bool treCifre = tolleranza < SogliaQuattroBande;
     const bool tollNota = IndiceToll(tolleranza) >= 0;

@@ -37,7 +37,7 @@ fuzza() {
     "$registro" || true
   [ "$esito" -eq 0 ] || codice=$esito
 }
-fuzza tarvelo_engine_fuzzer "$motore" 2048 build/fuzz/ build/fuzz/corpus tests/fuzz/corpus
+fuzza tarvelo_engine_fuzzer "$motore" 2048 build/fuzz/ -dict=tests/fuzz/engine.dict build/fuzz/corpus tests/fuzz/corpus
 fuzza tarvelo_smd_fuzzer "$smd" 64 build/fuzz/smd- build/fuzz/smd_corpus tests/fuzz/smd_corpus
 fuzza tarvelo_combinations_fuzzer "$combinazioni" 256 build/fuzz/combinations- build/fuzz/combinations_corpus \
   tests/fuzz/combinations_corpus

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calcolatrice.h"
+#include "calculator.h"
 #include "combinations.h"
 #include "secondary_window.h"
 

@@ -15,16 +15,16 @@ inline constexpr double SogliaQuattroBande = 5.0;  // percent: below it, the fiv
 // The value times 100 with two decimals, rounded: its first characters are
 // the digits of the code, and the length of its integer part gives the decade,
 // so that digits and multiplier always come from the same rounding.
-struct Cifre {
+struct CifreCodice {
     std::array<std::int16_t, 3> cifra{};
     int decade = 0;  // decade of the rounded value
     bool valide = false;
 };
 
-Cifre CifreDelValore(double valore);
+CifreCodice CifreDelValore(double valore);
 
 // Whether the band code of a tolerance can show the value of these digits.
-bool Mostrabile(const Cifre& c, double tolleranza);
+bool Mostrabile(const CifreCodice& c, double tolleranza);
 
 // Whether the band code of a tolerance can show a value: at least 0.1 ohm in the
 // four-band code and 1 ohm in the five-band code, and below 100 gigaohm in both.
@@ -39,7 +39,7 @@ std::int16_t IndiceMoltiplicatore(double valore, double tolleranza);
 bool ValoreAColori(BandState& s, WindowOps& w, double valore, double tolleranza, std::int16_t coefficiente);
 // The same for digits already worked out, so that a check and the drawing
 // that follows it take the value apart once.
-bool ValoreAColori(BandState& s, WindowOps& w, const Cifre& c, double tolleranza, std::int16_t coefficiente);
+bool ValoreAColori(BandState& s, WindowOps& w, const CifreCodice& c, double tolleranza, std::int16_t coefficiente);
 
 // "Valore => Colori": reads and checks the three texts, draws the code of the
 // nearest standard value and writes the texts back in their canonical form.

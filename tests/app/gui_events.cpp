@@ -13,8 +13,8 @@
 
 #include "application.h"
 #include "control_names.h"
-#include "gui_support.h"
 #include "edit.h"
+#include "gui_support.h"
 #include "shape.h"
 #include "spin_button.h"
 
@@ -31,11 +31,11 @@ constexpr std::array<const char*, 14> Voci{nomi::CodiceAColori, nomi::Serie[0], 
                                            nomi::Serie[3],      nomi::Serie[4], nomi::Serie[5], nomi::Serie[6],
                                            nomi::SoloStd,       nomi::AutRic,   nomi::Aiuto,    nomi::Informazioni,
                                            nomi::Licenza,       nomi::SoloStd};
-constexpr std::array<const char*, 22> Testi{"4700", "0.47", "abc",  "",     "15k",    "1e300", "-47",  "5%",
-                                            "1",    "200",  "30",   "99G",  "4k7",    "r47",   "470r", "0,5%",
-                                            "4,7k", "1,5E3", "2m2", "1.5e-3", "4,,7",  "9E999"};
-constexpr std::array<QSize, 8> Misure{QSize(0, 0),       QSize(1, 1),     QSize(632, 325),  QSize(800, 600),
-                                      QSize(3840, 2160), QSize(5000, 3000), QSize(17, 900), QSize(1264, 650)};
+constexpr std::array<const char*, 22> Testi{"4700", "0.47",  "abc", "",       "15k",  "1e300", "-47",  "5%",
+                                            "1",    "200",   "30",  "99G",    "4k7",  "r47",   "470r", "0,5%",
+                                            "4,7k", "1,5E3", "2m2", "1.5e-3", "4,,7", "9E999"};
+constexpr std::array<QSize, 8> Misure{QSize(0, 0),       QSize(1, 1),       QSize(632, 325), QSize(800, 600),
+                                      QSize(3840, 2160), QSize(5000, 3000), QSize(17, 900),  QSize(1264, 650)};
 constexpr std::array<Qt::MouseButton, 3> Tasti{Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
 }  // namespace
@@ -71,6 +71,9 @@ ControlliNumerici::Azione SoakGui::Evento() {
     using A = ControlliNumerici::Azione;
     TMainForm& f = app_.MainForm;
     const bool automatico = f.Stato().RicalcoloAuto;
+    // A click that takes the focus from an edit is also that edit's exit,
+    // which converts first with automatic recalculation on.
+    const bool uscita = automatico && qobject_cast<TEdit*>(QApplication::focusWidget()) != nullptr;
     switch (Fino(12)) {
         case 0:
         case 1: {
@@ -78,7 +81,9 @@ ControlliNumerici::Azione SoakGui::Evento() {
             QTest::mouseClick(b, Tasti[static_cast<std::size_t>(Fino(3))]);
             break;
         }
-        case 2: QTest::mouseDClick(f.findChild<TShape*>(Bande[static_cast<std::size_t>(Fino(6))]), Qt::LeftButton); break;
+        case 2:
+            QTest::mouseDClick(f.findChild<TShape*>(Bande[static_cast<std::size_t>(Fino(6))]), Qt::LeftButton);
+            break;
         case 3: {
             const auto p = static_cast<Pulsante>(Fino(4));
             auto* b = f.findChild<QPushButton*>(Pulsanti[static_cast<std::size_t>(p)]);
@@ -87,7 +92,7 @@ ControlliNumerici::Azione SoakGui::Evento() {
             const auto spia = QObject::connect(b, &QPushButton::clicked, [&cliccato] { cliccato = true; });
             QTest::mouseClick(b, Qt::LeftButton);
             QObject::disconnect(spia);
-            if (!cliccato) break;
+            if (!cliccato || uscita) break;
             if (p == Pulsante::BVal2Col) return A::Conversione;
             if (p == Pulsante::BPrevVal) return A::Precedente;
             if (p == Pulsante::BNextVal) return A::Successivo;
@@ -102,7 +107,12 @@ ControlliNumerici::Azione SoakGui::Evento() {
                                                [&cliccato] { cliccato = true; });
             QTest::mouseClick(su ? s->Su() : s->Giu(), Qt::LeftButton);
             QObject::disconnect(spia);
-            if (cliccato && quale == tarvelo::Spin::Value) return su ? A::Successivo : A::Precedente;
+            if (!cliccato || uscita) break;
+            switch (quale) {
+                case tarvelo::Spin::Value: return su ? A::Successivo : A::Precedente;
+                case tarvelo::Spin::Toll: return su ? A::TollSu : A::TollGiu;
+                case tarvelo::Spin::CoeffT: return su ? A::CoeffSu : A::CoeffGiu;
+            }
             break;
         }
         case 5:
@@ -110,9 +120,11 @@ ControlliNumerici::Azione SoakGui::Evento() {
         case 7: {
             QWidget* fuoco = QApplication::focusWidget();
             auto* e = qobject_cast<TEdit*>(fuoco);
+            // Only an edit that has the focus is left when Enter moves it on.
+            const bool lasciato = e != nullptr;
             if (!e) e = f.findChild<TEdit*>(Campi[static_cast<std::size_t>(Fino(3))]);
             QTest::keyClick(e, Qt::Key_Return);
-            return A::Conversione;
+            return lasciato ? A::Invio : A::Conversione;
         }
         case 8:
             if (QWidget* fuoco = QApplication::focusWidget()) {
@@ -131,7 +143,7 @@ ControlliNumerici::Azione SoakGui::Evento() {
         }
         default:
             for (QWidget* w : std::initializer_list<QWidget*>{&app_.AboutBox, &app_.FrStd, &app_.HelpForm, &app_.CodCol,
-                                                            &app_.GNULicFrm}) {
+                                                              &app_.GNULicFrm}) {
                 if (w->isVisible() && Fino(2)) w->close();
             }
             f.activateWindow();

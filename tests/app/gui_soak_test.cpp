@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <memory>
+#include <random>
 
 #include "application.h"
 #include "edit.h"
 #include "fake_window.h"
+#include "gui_checks.h"
 #include "gui_events.h"
 #include "gui_support.h"
 #include "invariants.h"
@@ -31,7 +32,8 @@ public:
 
     // From TARVELO_SEED, or a fresh one, printed so that a failure can be replayed.
     static std::uint32_t Seme() {
-        if (const char* s = std::getenv("TARVELO_SEED")) return static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10));
+        if (const char* s = std::getenv("TARVELO_SEED"))
+            return static_cast<std::uint32_t>(std::strtoul(s, nullptr, 10));
         const std::uint32_t seme = std::random_device{}();
         std::printf("TARVELO_SEED=%u\n", seme);
         return seme;
@@ -48,19 +50,26 @@ private Q_SLOTS:
         test::SoakGui soak(app, seme);
         const int eventi = NumeroEventi();
         test::ControlliNumerici numeri;
+        test::ControlliFinestra finestra;
         const auto vista = [&] {
             const auto testo = [&](Edit e) { return test::Campo(app.MainForm, e)->TestoMotore(); };
-            return test::ControlliNumerici::Vista{app.MainForm.Stato(), testo(Edit::Value), testo(Edit::Toll),
-                                                  testo(Edit::CoeffT), static_cast<std::size_t>(messaggi.Numero())};
+            return test::ControlliNumerici::Vista{
+                app.MainForm.Stato(), testo(Edit::Value), testo(Edit::Toll), testo(Edit::CoeffT), {}};
         };
+        messaggi.Prendi();
         for (int i = 0; i < eventi; ++i) {
             const auto prima = vista();
+            finestra.Prima(app.MainForm);
             numeri.Prima(prima, soak.Evento());
+            auto dopo = vista();
+            for (const auto& m : messaggi.Prendi())
+                dopo.messaggi.emplace_back(m.testo.toStdString(), m.dettaglio.toStdString());
             std::string errore = test::VerificaIntervalli(app.MainForm.Stato());
-            if (errore.empty()) errore = numeri.Dopo(vista());
+            if (errore.empty()) errore = numeri.Dopo(dopo);
+            if (errore.empty()) errore = finestra.Dopo(app.MainForm, dopo.messaggi, numeri.Ridisegnato());
             QVERIFY2(errore.empty(),
-                     qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seme).arg(i).arg(QString::fromStdString(errore))));
-            if (i % 500 == 0) messaggi.Prendi();
+                     qPrintable(
+                         QStringLiteral("seed %1, event %2: %3").arg(seme).arg(i).arg(QString::fromStdString(errore))));
         }
         messaggi.Prendi();
 

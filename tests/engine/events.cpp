@@ -2,6 +2,7 @@
 // What a user can do to the engine, as events that tests, soaks and the fuzzer replay.
 #include "events.h"
 
+#include "known_texts.h"
 
 namespace tarvelo::test {
 
@@ -27,6 +28,7 @@ void Applica(Calcolo& m, const Evento& e) {
             c.EditExit(e.edit);  // the window then moves the focus on
             break;
         case TipoEvento::Uscita: c.EditExit(e.edit); break;
+        case TipoEvento::Combinazioni: break;  // the main window does not take part
     }
 }
 
@@ -48,7 +50,12 @@ std::vector<Evento> LeggiEventi(std::span<const std::uint8_t> dati) {
             case 'v': testo(TipoEvento::TestoValue); break;
             case 't': testo(TipoEvento::TestoToll); break;
             case 'c': testo(TipoEvento::TestoCoeffT); break;
-            case '1': case '2': case '3': case '4': case '5': case '6': {
+            case '1':
+            case '2':
+            case '3':
+            case '4':
+            case '5':
+            case '6': {
                 Evento e{TipoEvento::Banda, {}, static_cast<Band>(c - '1')};
                 if (i < dati.size()) {
                     const char t = static_cast<char>(dati[i++]);
@@ -57,6 +64,26 @@ std::vector<Evento> LeggiEventi(std::span<const std::uint8_t> dati) {
                 eventi.push_back(e);
                 break;
             }
+            case 'n':
+                if (i + 3 <= dati.size()) {
+                    const auto numero = static_cast<std::uint16_t>(dati[i] << 8 | dati[i + 1]);
+                    TestoNoto t = ValoreNoto(numero, dati[i + 2]);
+                    eventi.push_back({TipoEvento::TestoValue, std::move(t.testo), {}, {}, {}, t.lettura});
+                    i += 3;
+                }
+                break;
+            case 'k':
+                if (i + 4 <= dati.size()) {
+                    const auto numero = static_cast<std::uint16_t>(dati[i] << 8 | dati[i + 1]);
+                    // The number in plain form: the search reads its target as Value is read.
+                    const TestoNoto t = ValoreNoto(numero, static_cast<std::uint8_t>(dati[i + 2] & 0x0F));
+                    eventi.push_back({TipoEvento::Combinazioni, t.testo, {}, {}, {}, t.lettura, dati[i + 3]});
+                    i += 4;
+                }
+                break;
+            case 'o':
+                if (i < dati.size()) eventi.push_back({TipoEvento::TestoToll, TollNota(dati[i++])});
+                break;
             case 'A': semplice(TipoEvento::ColoriAValore); break;
             case 'B': semplice(TipoEvento::ValoreAColori); break;
             case 'P': semplice(TipoEvento::Precedente); break;

@@ -4,21 +4,29 @@
 
 #include <algorithm>
 
-#include "colour_tables.h"
 #include "numeric_checks.h"
-#include "value_text.h"
+#include "oracle_reading.h"
+#include "oracle_tables.h"
 
 namespace tarvelo::test {
 
 namespace {
 
-bool Fra(int x, int lo, int hi) { return x >= lo && x <= hi; }
+bool Fra(int x, int lo, int hi) {
+    return x >= lo && x <= hi;
+}
 
-std::string Fuori(const char* nome, int x) { return std::string(nome) + " out of range: " + std::to_string(x); }
+std::string Fuori(const char* nome, int x) {
+    return std::string(nome) + " out of range: " + std::to_string(x);
+}
 
-template <std::size_t N>
-bool Tra(const std::array<std::string_view, N>& testi, std::string_view t) {
-    return t.empty() || std::find(testi.begin(), testi.end(), t) != testi.end();
+template <class Voci>
+bool Tra(const Voci& voci, std::string_view t) {
+    return t.empty() || std::any_of(voci.begin(), voci.end(), [t](const auto& v) { return v.testo == t; });
+}
+
+std::uint32_t Colore(int idx) {
+    return oracolo::Cifre[static_cast<std::size_t>(idx)].colore.rgb;
 }
 
 // A canonical value text and the bands agree to the digits the text shows.
@@ -42,24 +50,29 @@ bool TestoValoreCanonico(std::string_view t) {
     const std::string cifre = numero.substr(primo);
     const auto punto = cifre.find('.');
     if (cifre.find_first_not_of("0123456789.") != std::string::npos) return false;
-    if (punto != std::string::npos && (punto == 0 || punto + 1 == cifre.size() || cifre.find('.', punto + 1) != std::string::npos)) {
+    if (punto != std::string::npos &&
+        (punto == 0 || punto + 1 == cifre.size() || cifre.find('.', punto + 1) != std::string::npos)) {
         return false;
     }
-    return LeggiNumero(cifre).has_value();
+    return oracolo::LeggiDecimale(cifre).Letto();
 }
 
 std::string Invarianti::Annota(const Chiamata& c) {
     using T = Chiamata::Tipo;
     switch (c.tipo) {
         case T::SetEditText:
-            if (c.edit == Edit::Value && !TestoValoreCanonico(c.testo)) return "not a canonical value text: " + Stampa(c);
-            if (c.edit == Edit::Toll && !Tra(TestiToll, c.testo)) return "not a tolerance text: " + Stampa(c);
-            if (c.edit == Edit::CoeffT && !Tra(TestiCoeffT, c.testo)) return "not a coefficient text: " + Stampa(c);
+            if (c.edit == Edit::Value && !TestoValoreCanonico(c.testo))
+                return "not a canonical value text: " + Stampa(c);
+            if (c.edit == Edit::Toll && !Tra(oracolo::Tolleranze, c.testo)) return "not a tolerance text: " + Stampa(c);
+            if (c.edit == Edit::CoeffT && !Tra(oracolo::Coefficienti, c.testo)) {
+                return "not a coefficient text: " + Stampa(c);
+            }
             break;
         case T::ShowError:
             if (c.dettaglio.empty()) return "a message without its reason: " + Stampa(c);
             // A refused value or tolerance leaves the lookups' paint on bands 5 and 6.
-            if (c.testo == "Valore non valido!" || c.testo == "Tolleranza non valida!") stantia_[4] = stantia_[5] = true;
+            if (c.testo == "Valore non valido!" || c.testo == "Tolleranza non valida!")
+                stantia_[4] = stantia_[5] = true;
             break;
         case T::SetBandPresent:
         case T::SetBandAbsent:
@@ -106,25 +119,47 @@ std::string Invarianti::Verifica(const BandState& s, FakeWindow& w) {
     w.calls.clear();
     if (!errore.empty()) return errore;
 
-    const auto& l = w.looks;
-    const auto cb = [](int i) { return ColoriBanda[static_cast<std::size_t>(i)]; };
+    recolorata_ = recolorata_ || w.looks[0] != AspettiIniziali[0];
+    return VerificaAspetti(s, w.looks, recolorata_, {stantia_[4], stantia_[5]});
+}
+
+std::string VerificaAspetti(const BandState& s, const std::array<BandLook, NumeroBande>& l, bool banda1Colorata,
+                            std::array<bool, 2> stantie) {
+    const auto cb = Colore;
     const auto diverso = [&](const char* banda) {
         return std::string(banda) + " disagrees: " + Indici(s) + " / " + Descrivi(l);
     };
-    recolorata_ = recolorata_ || l[0] != AspettiIniziali[0];
-    if (recolorata_ && l[0] != BandLook::Present(cb(s.IdxBanda1))) return diverso("Banda1");
+    if (banda1Colorata && l[0] != BandLook::Present(cb(s.IdxBanda1))) return diverso("Banda1");
     if (l[1] != BandLook::Present(cb(s.IdxBanda2))) return diverso("Banda2");
     if (l[2] != BandLook::Present(cb(s.IdxBanda3))) return diverso("Banda3");
     if (l[3] != (s.IdxBanda4 == 12 ? BandLook::Absent() : BandLook::Present(cb(s.IdxBanda4)))) return diverso("Banda4");
-    if (!stantia_[4]) {
-        const bool ok = s.IdxBanda5 <= 7
-                            ? l[4].solid && l[4].fill == ColoriToll[static_cast<std::size_t>(s.IdxBanda5)]
-                            : l[4] == BandLook::Absent() || (l[4].dotted && l[4].solid && l[4].fill == ColoreCorpo);
+    // A band the lookups of a refused conversion painted shows one of its own colours.
+    const auto unaToll = [&] {
+        return l[4] == BandLook::Absent() ||
+               std::any_of(oracolo::Tolleranze.begin(), oracolo::Tolleranze.end(),
+                           [&](const auto& t) { return l[4].solid && l[4].fill == t.colore.rgb; });
+    };
+    const auto unCoeff = [&] {
+        return l[5] == BandLook::Absent() ||
+               std::any_of(oracolo::Coefficienti.begin(), oracolo::Coefficienti.end(),
+                           [&](const auto& c) { return l[5].solid && l[5].fill == c.colore.rgb; });
+    };
+    if (stantie[0]) {
+        if (!unaToll()) return diverso("Banda5");
+    } else {
+        const bool ok =
+            s.IdxBanda5 <= 7
+                ? l[4].solid && l[4].fill == oracolo::Tolleranze[static_cast<std::size_t>(s.IdxBanda5)].colore.rgb
+                : l[4] == BandLook::Absent() || (l[4].dotted && l[4].solid && l[4].fill == oracolo::Corpo);
         if (!ok) return diverso("Banda5");
     }
-    if (!stantia_[5]) {
-        const BandLook atteso = Fra(s.IdxBanda6, 0, 7) ? BandLook::Present(ColoriCoeffT[static_cast<std::size_t>(s.IdxBanda6)])
-                                                       : BandLook::Absent();
+    if (stantie[1]) {
+        if (!unCoeff()) return diverso("Banda6");
+    } else {
+        const BandLook atteso =
+            Fra(s.IdxBanda6, 0, 7)
+                ? BandLook::Present(oracolo::Coefficienti[static_cast<std::size_t>(s.IdxBanda6)].colore.rgb)
+                : BandLook::Absent();
         if (l[5] != atteso) return diverso("Banda6");
     }
     return {};

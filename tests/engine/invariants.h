@@ -28,6 +28,12 @@ private:
     std::array<bool, NumeroBande> stantia_{};
 };
 
+// The looks against the state, in the checks' own colours: band 1 only once
+// it was coloured, bands 5 and 6 left stale by a refusal only as one of
+// their own colours.
+std::string VerificaAspetti(const BandState& s, const std::array<BandLook, NumeroBande>& aspetti, bool banda1Colorata,
+                            std::array<bool, 2> stantie);
+
 // Every index of the state in its range: empty, or what is not.
 std::string VerificaIntervalli(const BandState& s);
 

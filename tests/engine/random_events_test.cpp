@@ -8,16 +8,18 @@
 
 #include "events.h"
 #include "invariants.h"
+#include "known_texts.h"
 #include "numeric_checks.h"
+#include "tool_checks.h"
 
 namespace tarvelo::test {
 namespace {
 
-const std::vector<std::string> Valori{"",     "abc", "0",    "-47",  "4700", "0.47",   "1E300", "9E999", "15K",
-                                      "0.33M", "2.2G", "99G", "1M2K", ".",    "4K7",    "0.099", "90G",   " 47 KW",
-                                      "1.0 W", "0.01", "5",   "999G", "1e-3", "4.75 KW", "0.5",  "1.02"};
-const std::vector<std::string> Tolleranze{"",  "5%", "10", "1%", "0.05%", "3",   "20%", "50",
-                                          "2", "abc", "0.5", "-5", "1.5",  "9E999", "%"};
+const std::vector<std::string> Valori{"",      "abc",  "0",   "-47",  "4700", "0.47",    "1E300", "9E999", "15K",
+                                      "0.33M", "2.2G", "99G", "1M2K", ".",    "4K7",     "0.099", "90G",   " 47 KW",
+                                      "1.0 W", "0.01", "5",   "999G", "1e-3", "4.75 KW", "0.5",   "1.02"};
+const std::vector<std::string> Tolleranze{"",  "5%",  "10",  "1%", "0.05%", "3",     "20%", "50",
+                                          "2", "abc", "0.5", "-5", "1.5",   "9E999", "%"};
 const std::vector<std::string> Coefficienti{"", "50", "200ppm", "30", "-1", "1ppm", "40000", "ppm", "x"};
 
 class Generatore {
@@ -29,8 +31,13 @@ public:
         auto tipo = static_cast<TipoEvento>(Fino(Tipi + 3));  // presses a little more often
         if (static_cast<int>(tipo) >= Tipi) tipo = TipoEvento::Banda;
         switch (tipo) {
-            case TipoEvento::TestoValue: return {tipo, Testo(Valori)};
-            case TipoEvento::TestoToll: return {tipo, Testo(Tolleranze)};
+            case TipoEvento::TestoValue: {
+                if (Fino(2) != 0) return {tipo, Testo(Valori)};
+                TestoNoto t = ValoreNoto(static_cast<std::uint16_t>(Fino(65536)), static_cast<std::uint8_t>(Fino(256)));
+                return {tipo, std::move(t.testo), {}, {}, {}, t.lettura};
+            }
+            case TipoEvento::TestoToll:
+                return {tipo, Fino(2) != 0 ? Testo(Tolleranze) : TollNota(static_cast<std::uint8_t>(Fino(256)))};
             case TipoEvento::TestoCoeffT: return {tipo, Testo(Coefficienti)};
             case TipoEvento::Banda:
                 return {tipo, {}, static_cast<Band>(Fino(NumeroBande)), static_cast<MouseButton>(Fino(3))};
@@ -45,7 +52,8 @@ private:
         static constexpr std::string_view Caratteri = "0123456789.+-eEKMGW% pm";
         const int lunghezza = Fino(10) == 0 ? 255 : Fino(12);
         std::string t;
-        for (int i = 0; i < lunghezza; ++i) t += Caratteri[static_cast<std::size_t>(Fino(static_cast<int>(Caratteri.size())))];
+        for (int i = 0; i < lunghezza; ++i)
+            t += Caratteri[static_cast<std::size_t>(Fino(static_cast<int>(Caratteri.size())))];
         return t;
     }
 
@@ -70,8 +78,10 @@ TEST(RandomEvents, KeepIndexesInRangeAndLooksInStep) {
         Applica(m, e);
         std::string errore = inv.Verifica(m);
         if (errore.empty()) errore = numeri.Dopo(m);
+        if (errore.empty() && e.noto && e.noto->Letto()) errore = ControllaSMD(e.noto->numero);
         ASSERT_EQ(errore, "") << "after event " << i;
         m.w.messages.clear();
+        m.w.details.clear();
     }
 }
 

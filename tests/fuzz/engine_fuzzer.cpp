@@ -9,6 +9,7 @@
 #include "events.h"
 #include "invariants.h"
 #include "numeric_checks.h"
+#include "tool_checks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     using namespace tarvelo::test;
@@ -16,11 +17,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     Invarianti inv;
     ControlliNumerici numeri;
     std::size_t passo = 0;
+    bool cercato = false;
     for (const Evento& e : LeggiEventi(std::span(dati, n))) {
         numeri.Prima(m, e);
         Applica(m, e);
         std::string errore = inv.Verifica(m);
         if (errore.empty()) errore = numeri.Dopo(m);
+        if (errore.empty() && e.noto && e.noto->Letto()) {
+            // One search per input: it takes as long as thousands of events.
+            if (e.tipo != TipoEvento::Combinazioni) {
+                errore = ControllaSMD(e.noto->numero);
+            } else if (!cercato) {
+                cercato = true;
+                errore = ControllaCombinazioni(e.noto->numero, e.parametri);
+            }
+        }
         if (!errore.empty()) {
             std::fprintf(stderr, "after event %zu: %s\n", passo, errore.c_str());
             std::abort();
