@@ -36,7 +36,7 @@ struct Pavimento {
 };
 
 template <class Finestra>
-void FormResizeTo4K(benchmark::State& state) {
+void FormResizeA4KDi(benchmark::State& state) {
     const Finestra finestra;
     QWidget* client = finestra.Client();
     for (auto _ : state) {
@@ -47,14 +47,14 @@ void FormResizeTo4K(benchmark::State& state) {
         client->resize(3840, 2160);  // lays the controls out at once
     }
 }
-void BM_FormResizeTo4K(benchmark::State& state) {
-    FormResizeTo4K<Tarvelo>(state);
+void BM_FormResizeA4K(benchmark::State& state) {
+    FormResizeA4KDi<Tarvelo>(state);
 }
-void BM_FormResizeTo4KFloor(benchmark::State& state) {
-    FormResizeTo4K<Pavimento>(state);
+void BM_FormResizeA4KPavimento(benchmark::State& state) {
+    FormResizeA4KDi<Pavimento>(state);
 }
-BENCHMARK(BM_FormResizeTo4K)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FormResizeTo4KFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormResizeA4K)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormResizeA4KPavimento)->Unit(benchmark::kMillisecond);
 
 // A resize and the paint of every control, as the screen would get it.
 void RidimensionaEDipingi(QWidget* client, QSize dimensione, QImage& immagine) {
@@ -65,7 +65,7 @@ void RidimensionaEDipingi(QWidget* client, QSize dimensione, QImage& immagine) {
 
 // Back and forth between the design size and this one: the fonts are kept.
 template <class Finestra>
-void ResizeAndRepaintSeen(benchmark::State& state) {
+void RidisegnoVista(benchmark::State& state) {
     const Finestra finestra;
     QWidget* client = finestra.Client();
     const QSize grande(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
@@ -85,7 +85,7 @@ void ResizeAndRepaintSeen(benchmark::State& state) {
 
 // Every iteration a size not met before, near the one given.
 template <class Finestra>
-void ResizeAndRepaintNew(benchmark::State& state) {
+void RidisegnoNuova(benchmark::State& state) {
     const Finestra finestra;
     QWidget* client = finestra.Client();
     const int w = static_cast<int>(state.range(0));
@@ -100,25 +100,25 @@ void ResizeAndRepaintNew(benchmark::State& state) {
 
 // Each beside the same through the fair floor, which paints what Qt paints
 // for these controls and nothing of the window's own.
-void BM_ResizeAndRepaintSeen(benchmark::State& state) {
-    ResizeAndRepaintSeen<Tarvelo>(state);
+void BM_RidisegnoDimensioneVista(benchmark::State& state) {
+    RidisegnoVista<Tarvelo>(state);
 }
-void BM_ResizeAndRepaintSeenFloor(benchmark::State& state) {
-    ResizeAndRepaintSeen<Pavimento>(state);
+void BM_RidisegnoDimensioneVistaPavimento(benchmark::State& state) {
+    RidisegnoVista<Pavimento>(state);
 }
-void BM_ResizeAndRepaintNew(benchmark::State& state) {
-    ResizeAndRepaintNew<Tarvelo>(state);
+void BM_RidisegnoDimensioneNuova(benchmark::State& state) {
+    RidisegnoNuova<Tarvelo>(state);
 }
-void BM_ResizeAndRepaintNewFloor(benchmark::State& state) {
-    ResizeAndRepaintNew<Pavimento>(state);
+void BM_RidisegnoDimensioneNuovaPavimento(benchmark::State& state) {
+    RidisegnoNuova<Pavimento>(state);
 }
 void Dimensioni(benchmark::internal::Benchmark* b) {
     b->Args({1024, 633})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_ResizeAndRepaintSeen)->Apply(Dimensioni);
-BENCHMARK(BM_ResizeAndRepaintSeenFloor)->Apply(Dimensioni);
-BENCHMARK(BM_ResizeAndRepaintNew)->Apply(Dimensioni);
-BENCHMARK(BM_ResizeAndRepaintNewFloor)->Apply(Dimensioni);
+BENCHMARK(BM_RidisegnoDimensioneVista)->Apply(Dimensioni);
+BENCHMARK(BM_RidisegnoDimensioneVistaPavimento)->Apply(Dimensioni);
+BENCHMARK(BM_RidisegnoDimensioneNuova)->Apply(Dimensioni);
+BENCHMARK(BM_RidisegnoDimensioneNuovaPavimento)->Apply(Dimensioni);
 
 // An image in memory new from the system, as a window's backing store takes
 // a new shared segment at every larger size: its first touch costs the same
@@ -163,7 +163,7 @@ void Riassumi(benchmark::State& state, std::vector<double> passi) {
 }
 
 template <class Finestra>
-void DragTo4K(benchmark::State& state) {
+void TrascinaA4KDi(benchmark::State& state) {
     std::vector<double> passi;
     for (auto _ : state) {
         state.PauseTiming();
@@ -174,14 +174,14 @@ void DragTo4K(benchmark::State& state) {
     Riassumi(state, std::move(passi));
 }
 
-void BM_DragTo4K(benchmark::State& state) {
-    DragTo4K<Tarvelo>(state);
+void BM_TrascinaA4K(benchmark::State& state) {
+    TrascinaA4KDi<Tarvelo>(state);
 }
-void BM_DragTo4KFloor(benchmark::State& state) {
-    DragTo4K<Pavimento>(state);
+void BM_TrascinaA4KPavimento(benchmark::State& state) {
+    TrascinaA4KDi<Pavimento>(state);
 }
-BENCHMARK(BM_DragTo4K)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DragTo4KFloor)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TrascinaA4K)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TrascinaA4KPavimento)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
