@@ -89,6 +89,15 @@ std::string DescriviBanda(const BandState& s, Band banda) {
     return std::string(Assente);
 }
 
+std::vector<std::string> ColoriPresenti(const BandState& s) {
+    std::vector<std::string> colori;
+    for (int b = 0; b < NumeroBande; ++b) {
+        const std::string banda = DescriviBanda(s, static_cast<Band>(b));
+        if (Colore(banda) != Assente) colori.emplace_back(Colore(banda));
+    }
+    return colori;
+}
+
 std::string DescriviResistore(const BandState& s) {
     std::string valore = FormattaValore(s, ValoreDelleBande(s));
     valore.erase(0, valore.find_first_not_of(' '));
@@ -103,9 +112,8 @@ std::string DescriviResistore(const BandState& s) {
     if (Colore(coefficiente) != Assente) riga.append(" ").append(Significato(coefficiente));
     riga.append(Trattino);
     std::string_view spazio;
-    for (const std::string& banda : bande) {
-        if (Colore(banda) == Assente) continue;
-        riga.append(spazio).append(Colore(banda));
+    for (const std::string& colore : ColoriPresenti(s)) {
+        riga.append(spazio).append(colore);
         spazio = " ";
     }
     return riga;

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "band_state.h"
 #include "window_ops.h"
@@ -20,6 +21,10 @@ inline constexpr std::array<std::string_view, 12> NomiColori{
 // "giallo — 4", "rosso — ×100", "oro — 5%", "nero — 200 ppm", "assente";
 // band 5 without a band of its own says its tolerance: "assente — 20%".
 std::string DescriviBanda(const BandState& s, Band banda);
+
+// The colours of the bands drawn, in order, named as DescriviBanda names them;
+// absent bands are left out.
+std::vector<std::string> ColoriPresenti(const BandState& s);
 
 // The resistor the bands show, in one line: value, tolerance, coefficient when
 // there is one, then the colours of the bands in order, named as DescriviBanda

@@ -251,10 +251,7 @@ std::string ColoriParte(double valore, int serie) {
     SenzaFinestra w;
     if (!ValoreAColori(s, w, valore, TolleranzaDi(serie), -1)) return {};
     std::string colori;
-    for (const Band b : {Band::Banda1, Band::Banda2, Band::Banda3, Band::Banda4, Band::Banda5}) {
-        const std::string d = DescriviBanda(s, b);
-        const std::string nome = d.substr(0, d.find(' '));
-        if (nome == "assente") continue;
+    for (const std::string& nome : ColoriPresenti(s)) {
         if (!colori.empty()) colori += ", ";
         colori += nome;
     }
