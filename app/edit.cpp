@@ -140,20 +140,19 @@ void TEdit::ImpostaTestoMotore(std::string_view testo) {
     scriveIlProgramma_ = false;
 }
 
-void TEdit::ImpostaFont(const QFont& font) {
+void TEdit::Disponi(const QFont& font, const QRect& rettangolo, int margineDestro) {
     richiesto_ = font;
-    Adatta();
-}
-
-void TEdit::ImpostaMargineDestro(int pixel) {
-    if (textMargins().right() == pixel) return;
-    setTextMargins(0, 0, pixel, 0);
+    // Fitting the text to a state on the way would make fonts for nothing.
+    disponendo_ = true;
+    setGeometry(rettangolo);
+    if (textMargins().right() != margineDestro) setTextMargins(0, 0, margineDestro, 0);
+    disponendo_ = false;
     Adatta();
 }
 
 void TEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
-    Adatta();
+    if (!disponendo_) Adatta();
 }
 
 int TEdit::Spazio() const {

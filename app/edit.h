@@ -37,12 +37,12 @@ public:
     [[nodiscard]] const Prima& StatoPrecedente() const { return prima_; }
     [[nodiscard]] bool ScriveIlProgramma() const { return scriveIlProgramma_; }
 
-    // The font the window's size asks for. A text too long for the room
+    // The font the window's size asks for, the edit's rectangle and the room
+    // kept free at the right, under the spin arrows, set together so that the
+    // text is fitted once, where it ends up: a text too long for the room
     // left of the arrows is drawn narrower, so that all of it shows.
-    void ImpostaFont(const QFont& font);
+    void Disponi(const QFont& font, const QRect& rettangolo, int margineDestro);
     [[nodiscard]] const QFont& FontRichiesto() const { return richiesto_; }
-    // The room kept free at the right, under the spin arrows.
-    void ImpostaMargineDestro(int pixel);
 
     static const QChar Ohm;
 
@@ -73,6 +73,7 @@ private:
     Opzioni opzioni_;
     Prima prima_;
     bool scriveIlProgramma_ = false;
+    bool disponendo_ = false;
     QFont richiesto_;
 };
 

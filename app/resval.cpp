@@ -130,25 +130,31 @@ void TMainForm::FormCreate() {
 void TMainForm::FormResize() {
     const QSize client = client_->size();
     const auto specifiche = FontPerClient(client);
-    const auto font = [&](FontScalato f) { return realizzatore_.Realizza(specifiche[static_cast<std::size_t>(f)]); };
-    campi_[0]->ImpostaFont(font(FontScalato::Value));
+    std::array<QFont, NumeroFontScalati> fonts;
+    for (std::size_t i = 0; i < fonts.size(); ++i) fonts[i] = realizzatore_.Realizza(specifiche[i]);
+    const auto font = [&](FontScalato f) { return fonts[static_cast<std::size_t>(f)]; };
     // The buttons take this font over from their parent; the menu bar, which
     // is not the client's child, keeps its own.
     client_->setFont(font(FontScalato::Finestra));
-    campi_[1]->ImpostaFont(font(FontScalato::Toll));
-    campi_[2]->ImpostaFont(font(FontScalato::CoeffT));
     etichette_[2]->setFont(font(FontScalato::Label1));
     etichette_[0]->setFont(font(FontScalato::Label2));
     etichette_[1]->setFont(font(FontScalato::Label3));
 
+    // The edits last, once their arrows stand where they go.
     for (std::size_t i = 0; i < controlli_.size(); ++i) {
-        controlli_[i]->setGeometry(Scala(RettangoliProgetto[i], client));
+        if (TabellaControlli[i].tipo != TipoControllo::Campo)
+            controlli_[i]->setGeometry(Scala(RettangoliProgetto[i], client));
     }
+    constexpr std::array<FontScalato, NumeroEdit> FontDelCampo{FontScalato::Value, FontScalato::Toll,
+                                                               FontScalato::CoeffT};
     // The rectangles stay as scaled; the text keeps clear of the arrows instead.
-    for (std::size_t e = 0; e < campi_.size(); ++e) {
-        const QRect campo = campi_[e]->geometry();
+    for (std::size_t i = 0; i < controlli_.size(); ++i) {
+        if (TabellaControlli[i].tipo != TipoControllo::Campo) continue;
+        const auto e = static_cast<std::size_t>(TabellaControlli[i].indice);
+        const QRect campo = Scala(RettangoliProgetto[i], client);
         const QRect frecce = spin_[static_cast<std::size_t>(SpinDelCampo[e])]->geometry();
-        campi_[e]->ImpostaMargineDestro(campo.intersects(frecce) ? campo.right() - frecce.left() + 1 : 0);
+        campi_[e]->Disponi(font(FontDelCampo[e]), campo,
+                           campo.intersects(frecce) ? campo.right() - frecce.left() + 1 : 0);
     }
 }
 

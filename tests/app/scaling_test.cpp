@@ -244,6 +244,42 @@ private Q_SLOTS:
         }
     }
 
+    // An edit's font depends on the size the window ends at, not on the sizes
+    // it passed through: long texts narrowed to their room, short ones as asked.
+    void editFontsFollowOnlyTheLastSize_data() {
+        QTest::addColumn<QList<QSize>>("percorso");
+        QTest::newRow("grown") << QList<QSize>{{632, 325}, {1264, 650}};
+        QTest::newRow("shrunk") << QList<QSize>{{1900, 1000}, {700, 400}};
+        QTest::newRow("there and back") << QList<QSize>{{819, 450}, {3000, 1700}, {300, 200}, {819, 450}};
+        QTest::newRow("one pixel at a time") << QList<QSize>{{1021, 633}, {1022, 633}, {1023, 633}, {1024, 633}};
+        QTest::newRow("narrow and tall") << QList<QSize>{{1264, 650}, {640, 600}};
+    }
+
+    void editFontsFollowOnlyTheLastSize() {
+        QFETCH(QList<QSize>, percorso);
+        const std::array<std::string, 3> testi{"97.6 GW", "0.25%", "200ppm"};
+        const auto scrivi = [&](const TMainForm& finestra) {
+            for (std::size_t e = 0; e < testi.size(); ++e) test::Campo(finestra, Edit(e))->ImpostaTestoMotore(testi[e]);
+        };
+        scrivi(*f);
+        for (const QSize s : percorso) f->Client()->resize(s);
+        TMainForm diretta;
+        diretta.show();
+        scrivi(diretta);
+        diretta.Client()->resize(percorso.back());
+        for (std::size_t e = 0; e < testi.size(); ++e) {
+            const TEdit* percorsa = test::Campo(*f, Edit(e));
+            const TEdit* aperta = test::Campo(diretta, Edit(e));
+            QCOMPARE(percorsa->FontRichiesto(), aperta->FontRichiesto());
+            QCOMPARE(percorsa->font(), aperta->font());
+            QCOMPARE(percorsa->textMargins(), aperta->textMargins());
+        }
+        // "0.25%" is narrowed at every one of these sizes, "1%" never is.
+        QVERIFY(Toll()->font().stretch() < Toll()->FontRichiesto().stretch());
+        Toll()->ImpostaTestoMotore("1%");
+        QCOMPARE(Toll()->font(), Toll()->FontRichiesto());
+    }
+
     void scalingBackFromNothingRestoresTheLayout() {
         f->Client()->resize(0, 0);
         f->Client()->resize(632, 325);
