@@ -8,8 +8,10 @@
 //
 // "seen" goes back and forth between the design size and W x H (only the
 // large repaint is counted); "new" repaints N sizes near it,
-// into one image, as a drag's steps would be but with memory already touched.
-// With "floor", the same through the fair floor (fair_floor.h).
+// into one image, as a drag's steps would be but with memory already touched;
+// "drag" makes N steps from 800 x 600 to W x H, each into an image of its own,
+// as a live drag of the window's corner does (drag_instructions.sh counts
+// each step). With "floor", the same through the fair floor (fair_floor.h).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
@@ -34,15 +36,22 @@ __attribute__((noinline)) void Ridipingi(QWidget* client, QSize dimensione, QIma
     client->render(&immagine);
 }
 
+// Marks the end of the counted steps, for callgrind's --dump-before.
+__attribute__((noinline)) void FinePassi() {
+    asm volatile("");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool pavimento = argc == 6 && std::strcmp(argv[5], "floor") == 0;
-    if ((argc != 5 && !pavimento) || (std::strcmp(argv[1], "seen") != 0 && std::strcmp(argv[1], "new") != 0)) {
-        std::fputs("usage: tarvelo_repaint_count seen|new WIDTH HEIGHT COUNT [floor]\n", stderr);
+    if ((argc != 5 && !pavimento) || (std::strcmp(argv[1], "seen") != 0 && std::strcmp(argv[1], "new") != 0 &&
+                                      std::strcmp(argv[1], "drag") != 0)) {
+        std::fputs("usage: tarvelo_repaint_count seen|new|drag WIDTH HEIGHT COUNT [floor]\n", stderr);
         return 2;
     }
     const bool visto = std::strcmp(argv[1], "seen") == 0;
+    const bool trascina = std::strcmp(argv[1], "drag") == 0;
     const int w = std::atoi(argv[2]);
     const int h = std::atoi(argv[3]);
     const int volte = std::atoi(argv[4]);
@@ -92,6 +101,12 @@ int main(int argc, char** argv) {
             Ridipingi(client, {w, h}, grande);
             tempi.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
             piccolo();
+        } else if (trascina) {
+            const QSize dimensione(800 + (w - 800) * i / volte, 600 + (h - 600) * i / volte);
+            QImage passo(dimensione, QImage::Format_ARGB32_Premultiplied);
+            t.start();
+            Ridipingi(client, dimensione, passo);
+            tempi.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         } else {
             const QSize dimensione(w - i % 97, h - i / 97 % 89);
             QImage parte(grande.bits(), dimensione.width(), dimensione.height(), grande.bytesPerLine(),
@@ -101,6 +116,7 @@ int main(int argc, char** argv) {
             tempi.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         }
     }
+    FinePassi();
     std::sort(tempi.begin(), tempi.end());
     std::printf("min %.3f ms, median %.3f ms\n", tempi.front(), tempi[tempi.size() / 2]);
     return 0;
