@@ -10,7 +10,7 @@
 // large repaint is counted); "new" repaints N sizes near it,
 // into one image, as a drag's steps would be but with memory already touched;
 // "drag" makes N steps from 800 x 600 to W x H, each into an image of its own,
-// as a live drag of the window's corner does (drag_instructions.sh counts
+// as a live drag of the window's corner does (repaint_instructions.sh counts
 // each step). With "floor", the same through the fair floor (fair_floor.h).
 #include <QApplication>
 #include <QElapsedTimer>
