@@ -45,8 +45,8 @@ __attribute__((noinline)) void FinePassi() {
 
 int main(int argc, char** argv) {
     const bool pavimento = argc == 6 && std::strcmp(argv[5], "floor") == 0;
-    if ((argc != 5 && !pavimento) || (std::strcmp(argv[1], "seen") != 0 && std::strcmp(argv[1], "new") != 0 &&
-                                      std::strcmp(argv[1], "drag") != 0)) {
+    if ((argc != 5 && !pavimento) ||
+        (std::strcmp(argv[1], "seen") != 0 && std::strcmp(argv[1], "new") != 0 && std::strcmp(argv[1], "drag") != 0)) {
         std::fputs("usage: tarvelo_repaint_count seen|new|drag WIDTH HEIGHT COUNT [floor]\n", stderr);
         return 2;
     }
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
             tempi.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
             piccolo();
         } else if (trascina) {
-            const QSize dimensione(800 + (w - 800) * i / volte, 600 + (h - 600) * i / volte);
+            const QSize dimensione = tarvelo::bench::PassoDelTrascinamento(i, volte, {w, h});
             QImage passo(dimensione, QImage::Format_ARGB32_Premultiplied);
             t.start();
             Ridipingi(client, dimensione, passo);

@@ -148,7 +148,7 @@ void Trascina(QWidget* client, std::vector<double>& passi) {
     for (int i = 1; i <= 50; ++i) {
         QElapsedTimer t;
         t.start();
-        const QSize dimensione(800 + (3840 - 800) * i / 50, 600 + (2160 - 600) * i / 50);
+        const QSize dimensione = tarvelo::bench::PassoDelTrascinamento(i, 50, {3840, 2160});
         tarvelo::bench::Ridimensiona(client, dimensione);
         immagine = ImmagineNuova(dimensione);
         client->render(&immagine);

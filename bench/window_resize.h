@@ -18,6 +18,11 @@ inline void Ridimensiona(QWidget* client, QSize dimensione) {
     client->resize(dimensione);  // at once, not when the window's layout runs
 }
 
+// Step i of passi of a live drag of the window's corner from 800 x 600 to fine.
+inline QSize PassoDelTrascinamento(int i, int passi, QSize fine) {
+    return {800 + (fine.width() - 800) * i / passi, 600 + (fine.height() - 600) * i / passi};
+}
+
 // The events a window runs after a paint, to the last: a zero timer queued
 // by one of them runs too.
 inline void Eventi() {
